@@ -1,0 +1,47 @@
+# make run   - set up, build and start the application
+# make test  - set up, build and run every test
+# make build - build/pocketbench;  make serve - serve the site on 127.0.0.1;  make bench - figures
+
+SHELL := /bin/bash
+BUILD := $(CURDIR)/build
+CMAKE_DIR := $(BUILD)/cmake
+EXPORT_DIR := $(CURDIR)/site/build/export
+JOBS ?= 2
+
+SITE_SOURCES := $(shell find site -path site/node_modules -prune -o -path site/build -prune \
+	-o -path site/.react-router -prune -o -path site/e2e -prune -o -type f -print 2>/dev/null)
+SHELL_SOURCES := $(shell find shell -type f 2>/dev/null)
+
+.PHONY: setup site build run serve test bench clean
+
+setup:
+	@scripts/setup
+
+$(BUILD)/site.stamp: $(SITE_SOURCES) | setup
+	cd site && npm run build
+	@mkdir -p $(BUILD) && touch $@
+
+site: $(BUILD)/site.stamp
+
+$(BUILD)/pocketbench: $(BUILD)/site.stamp $(SHELL_SOURCES)
+	cmake -S shell -B $(CMAKE_DIR) -DCMAKE_BUILD_TYPE=Release \
+		-DSITE_EXPORT_DIR=$(EXPORT_DIR) -DPOCKETBENCH_OUTPUT_DIR=$(BUILD) > /dev/null
+	cmake --build $(CMAKE_DIR) -j $(JOBS)
+	@touch $@
+
+build: setup $(BUILD)/pocketbench
+
+run: build
+	$(BUILD)/pocketbench
+
+serve: build
+	$(BUILD)/pocketbench --serve
+
+test: build
+	@scripts/run-tests
+
+bench: build
+	@bench/run
+
+clean:
+	rm -rf $(BUILD) site/build site/.react-router
