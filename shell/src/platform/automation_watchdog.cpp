@@ -5,14 +5,16 @@ namespace {
 constexpr int seconds_before_termination = 10;
 }
 
-AutomationWatchdog::AutomationWatchdog(WebKitWebView* view, const Log& log) : view_(view), log_(log) {
+AutomationWatchdog::AutomationWatchdog(WebKitWebView* view, const Log& log)
+    : view_(WEBKIT_WEB_VIEW(g_object_ref(view))), log_(log) {
   timer_ = g_timeout_add_seconds(1, on_tick, this);
   dialog_handler_ = g_signal_connect(view_, "script-dialog", G_CALLBACK(on_script_dialog), this);
 }
 
 AutomationWatchdog::~AutomationWatchdog() {
   g_source_remove(timer_);
-  g_signal_handler_disconnect(view_, dialog_handler_);
+  if (g_signal_handler_is_connected(view_, dialog_handler_)) g_signal_handler_disconnect(view_, dialog_handler_);
+  g_object_unref(view_);
 }
 
 gboolean AutomationWatchdog::on_tick(gpointer data) {

@@ -59,6 +59,8 @@ class GtkShell {
   static WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer self);
   static void on_view_close(WebKitWebView*, gpointer self);
   static gboolean on_termination_signal(gpointer self);
+  static void on_page_error(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer self);
+  void report_page_errors(WebKitUserContentManager* content_manager);
 
   const AppContext& context_;
   const PlatformOptions& options_;
@@ -145,9 +147,13 @@ void GtkShell::create_web_view() {
   webkit_settings_set_enable_developer_extras(settings, FALSE);
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, g_getenv("POCKETBENCH_CONSOLE") != nullptr);
 
+  WebKitUserContentManager* content_manager = webkit_user_content_manager_new();
+  if (options_.automation) report_page_errors(content_manager);
   view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context_, "settings", settings,
-                                       "is-controlled-by-automation", options_.automation ? TRUE : FALSE, nullptr));
+                                       "user-content-manager", content_manager, "is-controlled-by-automation",
+                                       options_.automation ? TRUE : FALSE, nullptr));
   g_object_unref(settings);
+  g_object_unref(content_manager);
 
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view_, "permission-request", G_CALLBACK(on_permission_request), this);
@@ -155,6 +161,31 @@ void GtkShell::create_web_view() {
   g_signal_connect(view_, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
   g_signal_connect(view_, "close", G_CALLBACK(on_view_close), this);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+}
+
+// Under automation, uncaught page errors and console errors go to the error log, where the browser
+// tests read them.
+void GtkShell::report_page_errors(WebKitUserContentManager* content_manager) {
+  webkit_user_content_manager_register_script_message_handler(content_manager, "pageError");
+  g_signal_connect(content_manager, "script-message-received::pageError", G_CALLBACK(on_page_error), this);
+  constexpr const char* reporter = R"(
+    (() => {
+      const report = (text) => window.webkit.messageHandlers.pageError.postMessage(String(text));
+      addEventListener('error', (event) => report(event.message || 'error loading ' + (event.target?.src || event.target?.href)), true);
+      addEventListener('unhandledrejection', (event) => report('unhandled rejection: ' + (event.reason?.stack || event.reason)));
+      const consoleError = console.error.bind(console);
+      console.error = (...parts) => { report('console.error: ' + parts.join(' ')); consoleError(...parts); };
+    })();)";
+  WebKitUserScript* script = webkit_user_script_new(reporter, WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(content_manager, script);
+  webkit_user_script_unref(script);
+}
+
+void GtkShell::on_page_error(WebKitUserContentManager*, WebKitJavascriptResult* message, gpointer data) {
+  gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(message));
+  static_cast<GtkShell*>(data)->context_.log.error(std::string("page error: ") + text);
+  g_free(text);
 }
 
 void GtkShell::run() {
