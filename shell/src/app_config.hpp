@@ -24,7 +24,7 @@ struct AppConfig {
   std::string_view version;
   std::string_view content_scheme;  // the custom scheme that serves the content store
   std::string_view content_origin;  // fixed: the web view keys local storage on it
-  std::string_view start_page;
+  std::string_view start_path;      // "/" is answered with the store's "/index.html"
   WindowConfig main_window;
 };
 
@@ -34,7 +34,7 @@ inline constexpr AppConfig app_config{
     .version = "0.1.0",
     .content_scheme = "pocketbench",
     .content_origin = "pocketbench://localhost",
-    .start_page = "index.html",
+    .start_path = "/",
     .main_window =
         {
             .label = "main",
@@ -50,7 +50,7 @@ inline constexpr AppConfig app_config{
         },
 };
 
-// "pocketbench://localhost/index.html"
+// "pocketbench://localhost/": the home page at the root of the content origin
 std::string_view start_url();
 
 }  // namespace pocketbench

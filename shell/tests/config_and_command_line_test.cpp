@@ -22,7 +22,7 @@ TEST(AppConfig, HoldsTheFixedApplicationAndWindowSettings) {
   EXPECT_TRUE(window.centred);
   EXPECT_TRUE(window.resizable);
   EXPECT_FALSE(window.zoom_hot_keys);
-  EXPECT_EQ(start_url(), "pocketbench://localhost/index.html");
+  EXPECT_EQ(start_url(), "pocketbench://localhost/");
 }
 
 Options parse(std::vector<std::string_view> arguments) { return parse_command_line(arguments); }

@@ -19,7 +19,7 @@ app_pid=$!
 window=""
 for _ in $(seq 1 100); do
   window=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n 1)
-  [[ -n $window ]] && grep -q "page loaded: pocketbench://localhost/index.html" "$work/log" && break
+  [[ -n $window ]] && grep -qx "\[pocketbench INFO\] page loaded: pocketbench://localhost/" "$work/log" && break
   sleep 0.2
 done
 
@@ -39,8 +39,8 @@ if [[ -n $window ]]; then
   check "no maximum size" bash -c '! grep -q "maximum size" <<<"$1"' _ "$hints"
   check "window icon 32 x 32" bash -c 'xprop -id "$1" _NET_WM_ICON | grep -q "Icon (32 x 32)"' _ "$window"
 fi
-check "home page served from the store" grep -q "INFO\] 200 /index.html" "$work/log"
-check "home page loaded in the window" grep -q "page loaded: pocketbench://localhost/index.html" "$work/log"
+check "home page served from the store" grep -qx "\[pocketbench INFO\] 200 /" "$work/log"
+check "home page loaded in the window" grep -qx "\[pocketbench INFO\] page loaded: pocketbench://localhost/" "$work/log"
 
 # SIGTERM is routed to closing the window, as the window manager's close button would.
 kill -TERM "$app_pid"
