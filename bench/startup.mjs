@@ -16,8 +16,11 @@ function startOnce() {
       stdio: ["ignore", "ignore", "pipe"],
     });
     let output = "";
+    let finished = false;
     const timer = setTimeout(() => finish(new Error("the home page did not load within 30 s")), 30_000);
     const finish = (error, milliseconds) => {
+      if (finished) return;
+      finished = true;
       clearTimeout(timer);
       child.kill("SIGTERM");
       child.once("exit", () => {
