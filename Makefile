@@ -12,7 +12,7 @@ SITE_SOURCES := $(shell find site -path site/node_modules -prune -o -path site/b
 	-o -path site/.react-router -prune -o -path site/e2e -prune -o -type f -print 2>/dev/null)
 SHELL_SOURCES := $(shell find shell -type f 2>/dev/null)
 
-.PHONY: setup site build run serve test bench clean
+.PHONY: setup site build run serve test bench fuzz clean
 
 setup:
 	@scripts/setup
@@ -42,6 +42,17 @@ test: build
 
 bench: build
 	@bench/run
+
+# The resolver under libFuzzer with AddressSanitizer and UBSan; FUZZ_SECONDS bounds the run.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/setup fuzz
+	@mkdir -p $(BUILD)/fuzz-corpus
+	clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -Ishell/src -Ishell/pack \
+		shell/fuzz/request_fuzzer.cpp shell/src/request.cpp shell/src/content_type.cpp \
+		shell/src/content_store.cpp shell/src/log.cpp shell/pack/store_packing.cpp \
+		$$(pkg-config --cflags --libs libbrotlienc libbrotlidec glib-2.0) -o $(BUILD)/request_fuzzer
+	$(BUILD)/request_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=70000 $(BUILD)/fuzz-corpus
 
 clean:
 	rm -rf $(BUILD) site/build site/.react-router
