@@ -15,7 +15,6 @@ struct WindowConfig {
   bool centred;
   bool resizable;
   bool decorated;
-  bool zoom_hot_keys;
 };
 
 struct AppConfig {
@@ -46,7 +45,6 @@ inline constexpr AppConfig app_config{
             .centred = true,
             .resizable = true,
             .decorated = true,
-            .zoom_hot_keys = false,
         },
 };
 

@@ -21,7 +21,6 @@ TEST(AppConfig, HoldsTheFixedApplicationAndWindowSettings) {
   EXPECT_EQ(window.min_height, 600);
   EXPECT_TRUE(window.centred);
   EXPECT_TRUE(window.resizable);
-  EXPECT_FALSE(window.zoom_hot_keys);
   EXPECT_EQ(start_url(), "pocketbench://localhost/");
 }
 

@@ -139,6 +139,7 @@ void GtkShell::create_window() {
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
 }
 
+// WebKitGTK binds no zoom keys or Ctrl+wheel zoom of its own, so the page keeps those inputs.
 void GtkShell::create_web_view() {
   WebKitSettings* settings = webkit_settings_new();
   webkit_settings_set_enable_javascript(settings, TRUE);
