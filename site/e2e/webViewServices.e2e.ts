@@ -1,6 +1,6 @@
 // The web view services the tool pages rely on, checked inside the real shell.
 
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -108,6 +108,30 @@ describe.runIf(currentEngine() === "webkit")("web view services in the shell", (
       await sleep(100);
     }
     expect(readFileSync(file, "utf8")).toBe("saved by the shell");
+  });
+
+  it("writes to the clipboard from a click and reads chosen files", async () => {
+    await browser.session.execute(
+      `const button = document.createElement('button');
+       button.id = 'copy-probe';
+       button.textContent = 'copy';
+       button.onclick = () => navigator.clipboard.writeText('copied text')
+         .then(() => (button.dataset.result = 'written'), (error) => (button.dataset.result = error.name));
+       const input = document.createElement('input');
+       input.type = 'file';
+       input.id = 'file-probe';
+       input.onchange = () => input.files[0].text().then((text) => (input.dataset.result = input.files[0].name + ':' + text));
+       document.body.prepend(button, input);`,
+    );
+    await browser.session.click(await browser.session.find("#copy-probe"));
+    expect(await browser.session.waitFor("return document.querySelector('#copy-probe').dataset.result")).toBe("written");
+
+    const picked = path.join(downloads, "picked.txt");
+    writeFileSync(picked, "chosen bytes");
+    await browser.session.type(await browser.session.find("#file-probe"), picked);
+    expect(await browser.session.waitFor("return document.querySelector('#file-probe').dataset.result")).toBe(
+      "picked.txt:chosen bytes",
+    );
   });
 
   it("keeps the window on the site when a link leaves it", async () => {

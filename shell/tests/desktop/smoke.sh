@@ -48,6 +48,19 @@ wait "$app_pid"
 status=$?
 check "closing the window exits with status 0 (was $status)" test "$status" -eq 0
 
+echo "command line"
+check "--version prints the product and version" test "$("$executable" --version)" = "PocketBench 0.1.0"
+check "--help lists the options" bash -c '"$1" --help | grep -q -- "--serve" && "$1" --help | grep -q -- "--port"' _ "$executable"
+"$executable" --no-such-option 2>"$work/unknown"
+status=$?
+check "an unknown option is an error with status 2 (was $status)" test "$status" -eq 2
+check "and says which option" grep -q "unknown option: --no-such-option" "$work/unknown"
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME="$work/data" timeout 20 "$executable" 2>"$work/no-display"
+status=$?
+check "no window system: fatal message and status 101, not a hang (was $status)" test "$status" -eq 101
+check "and the message says the application could not run" \
+  grep -q "an error occurred while running the application: cannot open the display" "$work/no-display"
+
 if ((failures)); then
   echo "--- application log ---"; cat "$work/log"
   exit 1
