@@ -109,13 +109,15 @@ Response serve_request(const ContentStore& store, std::string_view target, const
   const std::string key = path_to_key(path);
   try {
     std::optional<std::string> content = store.get(key);
-    const std::array<std::string, 3> fallbacks{key + ".html", key + "/index.html", "/index.html"};
-    std::string_view tried = key;
-    for (const std::string& fallback : fallbacks) {
-      if (content) break;
-      log.debug("asset " + std::string(tried) + " not found; trying " + fallback);
-      content = store.get(fallback);
-      tried = fallback;
+    if (!content) {
+      const std::array<std::string, 3> fallbacks{key + ".html", key + "/index.html", "/index.html"};
+      std::string_view tried = key;
+      for (const std::string& fallback : fallbacks) {
+        log.debug("asset " + std::string(tried) + " not found; trying " + fallback);
+        content = store.get(fallback);
+        if (content) break;
+        tried = fallback;
+      }
     }
     if (!content) {
       const std::string message = "asset not found: " + path;

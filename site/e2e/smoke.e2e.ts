@@ -49,8 +49,11 @@ describe(`site smoke (${currentEngine()})`, () => {
   });
 
   it("answers an unknown path with not-found content", async () => {
-    const page = await openPage(browser, "/no-such-category/no-such-tool");
-    expect(page.notFound).toBe(true);
+    // The home page's HTML arrives first; the client then draws the not-found content in its place.
+    await openPage(browser, "/no-such-category/no-such-tool");
+    await browser.session.waitFor("return document.querySelector('[data-page=\"not-found\"]')", {
+      what: "the not-found content",
+    });
     expect(await browser.takePageErrors()).toEqual([]);
   });
 });
