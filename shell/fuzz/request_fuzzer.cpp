@@ -27,9 +27,7 @@ struct FuzzStore {
   std::set<std::string> contents;
 
   FuzzStore() {
-    std::vector<std::size_t> offsets;
-    std::size_t offset = 0;
-    for (const auto& blob : packed.blobs) offsets.push_back(std::exchange(offset, offset + blob.size()));
+    const std::vector<std::size_t> offsets = pack::blob_offsets(packed);
     for (const auto& entry : packed.entries) {
       entries.push_back({entry.key, offsets[entry.blob_index], packed.blobs[entry.blob_index].size(), entry.raw_size});
     }

@@ -38,6 +38,9 @@ std::vector<SiteFile> read_site_files(const std::filesystem::path& export_dir);
 
 PackedStore pack_files(std::vector<SiteFile> files);
 
+// Where each blob starts once the blobs are laid end to end, in blob order.
+std::vector<std::size_t> blob_offsets(const PackedStore& store);
+
 // The blobs laid end to end, in blob order: the file the executable embeds.
 std::string blob_file_contents(const PackedStore& store);
 

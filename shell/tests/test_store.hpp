@@ -15,13 +15,12 @@ class TestStore {
   TestStore(const TestStore&) = delete;  // the store views the members
   TestStore& operator=(const TestStore&) = delete;
   const ContentStore& store() const { return store_; }
-  std::size_t blob_count() const { return blob_count_; }
+  std::size_t blob_count() const { return packed_.blobs.size(); }
 
  private:
-  std::vector<StoreEntry> entries_;
-  std::vector<std::string> keys_;
+  pack::PackedStore packed_;  // owns the keys the entries view
   std::string blob_data_;
-  std::size_t blob_count_;
+  std::vector<StoreEntry> entries_;
   ContentStore store_;
 };
 
