@@ -8,7 +8,7 @@ CMAKE_DIR := $(BUILD)/cmake
 EXPORT_DIR := $(CURDIR)/site/build/export
 JOBS ?= 2
 
-SITE_SOURCES := $(shell find site -path site/node_modules -prune -o -path site/build -prune \
+SITE_SOURCES := $(shell find site -path site/node_modules -prune -o -path site/build -prune -o -path site/build-variants -prune \
 	-o -path site/.react-router -prune -o -path site/e2e -prune -o -type f -print 2>/dev/null)
 SHELL_SOURCES := $(shell find shell -type f 2>/dev/null)
 
@@ -55,4 +55,4 @@ fuzz:
 	$(BUILD)/request_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=70000 $(BUILD)/fuzz-corpus
 
 clean:
-	rm -rf $(BUILD) site/build site/.react-router
+	rm -rf $(BUILD) site/build site/build-variants site/.react-router

@@ -2,9 +2,12 @@ import type { Config } from "@react-router/dev/config";
 import { prerenderPaths } from "./routeRegistry";
 import { writeExportFolder } from "./scripts/writeExportFolder";
 
+// A second build folder lets a build run beside the main one (scripts/build-variant).
+const buildDirectory = process.env.SITE_BUILD_DIRECTORY ?? "build";
+
 export default {
   appDirectory: ".",
-  buildDirectory: "build",
+  buildDirectory,
   ssr: false,
   future: {
     v8_middleware: true,
@@ -13,5 +16,5 @@ export default {
     v8_trailingSlashAwareDataRequests: true,
   },
   prerender: () => [...prerenderPaths],
-  buildEnd: () => writeExportFolder({ buildDirectory: "build", expectedPaths: prerenderPaths }),
+  buildEnd: () => writeExportFolder({ buildDirectory, expectedPaths: prerenderPaths }),
 } satisfies Config;

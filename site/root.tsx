@@ -1,12 +1,18 @@
 import type { ReactNode } from "react";
 import { Links, Meta, Outlet, Scripts, ScrollRestoration, useLocation, type LinksFunction, type MetaFunction } from "react-router";
 import { withoutTrailingSlash } from "./catalogue/paths";
-import { CategoryColorStyle } from "./layout/CategoryColorStyle";
-import { documentTitle } from "./layout/documentTitle";
+import { SiteLayout } from "./layout/chrome/SiteLayout";
+import { AnalyticsLoader } from "./layout/metadata/AnalyticsLoader";
+import { pageMeta } from "./layout/metadata/pageMeta";
 import { prerenderedPathAttribute } from "./layout/prerenderedPath";
+import { CopyProvider } from "./layout/state/CopyProvider";
+import { PreferencesProvider } from "./layout/state/PreferencesProvider";
+import { SidebarProvider } from "./layout/state/SidebarProvider";
+import { themeHeadScript } from "./layout/state/theme";
+import { ThemeProvider } from "./layout/state/ThemeProvider";
 import "./layout/site.css";
 
-export const meta: MetaFunction = ({ location }) => [{ title: documentTitle(location.pathname) }];
+export const meta: MetaFunction = ({ location }) => pageMeta(location.pathname);
 
 export const links: LinksFunction = () => [
   { rel: "icon", type: "image/png", href: "/icon.png" },
@@ -16,14 +22,15 @@ export const links: LinksFunction = () => [
 export function Layout({ children }: { children: ReactNode }) {
   const { pathname } = useLocation();
   const documentAttributes = { [prerenderedPathAttribute]: withoutTrailingSlash(pathname) };
+  // The head script sets data-theme before the first frame, so the element differs from the render on purpose.
   return (
-    <html lang="en" {...documentAttributes}>
+    <html lang="en" {...documentAttributes} suppressHydrationWarning>
       <head>
         <meta charSet="utf-8" />
-        <meta name="viewport" content="width=device-width, initial-scale=1" />
+        <script dangerouslySetInnerHTML={{ __html: themeHeadScript }} />
+        <meta name="viewport" content="width=device-width, initial-scale=1, maximum-scale=5" />
         <Meta />
         <Links />
-        <CategoryColorStyle />
       </head>
       <body>
         {children}
@@ -36,8 +43,17 @@ export function Layout({ children }: { children: ReactNode }) {
 
 export default function App() {
   return (
-    <main>
-      <Outlet />
-    </main>
+    <ThemeProvider>
+      <PreferencesProvider>
+        <SidebarProvider>
+          <CopyProvider>
+            <SiteLayout>
+              <Outlet />
+            </SiteLayout>
+            <AnalyticsLoader />
+          </CopyProvider>
+        </SidebarProvider>
+      </PreferencesProvider>
+    </ThemeProvider>
   );
 }

@@ -9,6 +9,6 @@ process.env.LANG = "en_US.UTF-8";
 export default defineConfig({
   test: {
     include: ["**/*.test.{ts,tsx}"],
-    exclude: ["node_modules/**", "build/**", "e2e/**"],
+    exclude: ["node_modules/**", "build/**", "build-variants/**", "e2e/**"],
   },
 });

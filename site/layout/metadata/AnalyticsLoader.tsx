@@ -1,0 +1,3 @@
+export function AnalyticsLoader() {
+  return null;
+}

@@ -1,0 +1,44 @@
+import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
+import { browserStorage } from "./browserStorage";
+import { initialTheme, otherTheme, systemPrefersDark, themeStorageKey, type Theme } from "./theme";
+
+interface ThemeState {
+  readonly theme: Theme;
+  readonly toggleTheme: () => void;
+}
+
+const ThemeContext = createContext<ThemeState>({ theme: "light", toggleTheme: () => undefined });
+
+export function ThemeProvider({ children }: { children: ReactNode }) {
+  const [theme, setTheme] = useState<Theme>("light");
+  const [loaded, setLoaded] = useState(false);
+
+  useEffect(() => {
+    let stored: string | null = null;
+    try {
+      stored = browserStorage()?.getItem(themeStorageKey) ?? null;
+    } catch {
+      // Unreadable storage leaves the system preference.
+    }
+    setTheme(initialTheme(stored, systemPrefersDark()));
+    setLoaded(true);
+  }, []);
+
+  useEffect(() => {
+    if (!loaded) return;
+    document.documentElement.setAttribute("data-theme", theme);
+    try {
+      browserStorage()?.setItem(themeStorageKey, theme);
+    } catch (error) {
+      console.error("Failed to save the theme", error);
+    }
+  }, [theme, loaded]);
+
+  const toggleTheme = useCallback(() => setTheme(otherTheme), []);
+  const state = useMemo(() => ({ theme, toggleTheme }), [theme, toggleTheme]);
+  return <ThemeContext.Provider value={state}>{children}</ThemeContext.Provider>;
+}
+
+export function useTheme(): ThemeState {
+  return useContext(ThemeContext);
+}
