@@ -14,13 +14,15 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
   const [loaded, setLoaded] = useState(false);
 
   useEffect(() => {
-    let stored: string | null = null;
-    try {
-      stored = browserStorage()?.getItem(themeStorageKey) ?? null;
-    } catch {
-      // Unreadable storage leaves the system preference.
-    }
-    setTheme(initialTheme(stored, systemPrefersDark()));
+    setTheme((fallback) => {
+      try {
+        const storage = browserStorage();
+        return storage ? initialTheme(storage.getItem(themeStorageKey), systemPrefersDark()) : fallback;
+      } catch {
+        // Storage that cannot be read leaves the default theme.
+        return fallback;
+      }
+    });
     setLoaded(true);
   }, []);
 
