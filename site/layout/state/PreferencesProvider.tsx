@@ -17,7 +17,11 @@ export function PreferencesProvider({ children }: { children: ReactNode }) {
 
   useEffect(() => {
     const storage = browserStorage();
-    if (storage) setRecentTools(loadRecentTools(storage));
+    // A tool page records its visit in an effect that runs before this one: keep what it added.
+    if (storage) {
+      const stored = loadRecentTools(storage);
+      setRecentTools((added) => added.reduceRight((list, entry) => withRecentTool(list, entry), stored));
+    }
     setLoaded(true);
   }, []);
 
