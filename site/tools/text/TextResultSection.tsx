@@ -1,0 +1,31 @@
+import type { ReactNode } from "react";
+import { CopyButton, TextArea, ToolSection } from "../../frame/widgets";
+
+interface TextResultSectionProps {
+  readonly text: string;
+  readonly rows: number;
+  /** The section's heading; most text tools call it "Result". */
+  readonly label?: ReactNode;
+  /** The copy button's caption. */
+  readonly copyLabel?: ReactNode;
+  /** A line shown above the result, such as a count of changes. */
+  readonly summary?: ReactNode;
+  readonly monospace?: boolean;
+}
+
+/** The result of a text tool: a read-only text area with a button that copies it. */
+export function TextResultSection({
+  text,
+  rows,
+  label = "Result",
+  copyLabel = "Copy",
+  summary,
+  monospace,
+}: TextResultSectionProps) {
+  return (
+    <ToolSection label={label} actions={<CopyButton text={text}>{copyLabel}</CopyButton>}>
+      {summary}
+      <TextArea value={text} rows={rows} readOnly monospace={monospace} aria-label={typeof label === "string" ? label : "Result"} />
+    </ToolSection>
+  );
+}
