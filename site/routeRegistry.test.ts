@@ -10,11 +10,13 @@ describe("route registry", () => {
     expect(new Set(routePaths).size).toBe(routePaths.length);
   });
 
-  it("routes every catalogue tool under its category with the catalogue name as title", () => {
+  it("routes every catalogue tool under its category, titled from the catalogue until the tool declares its own", () => {
     for (const category of categories) {
       expect(findPageRoute(`/${category.slug}`)?.title).toBe(category.name);
       for (const tool of category.tools) {
-        expect(findToolRoute(category.slug, tool.slug)).toMatchObject({ title: tool.name, description: tool.description });
+        const declaration = findToolRoute(category.slug, tool.slug);
+        expect(declaration, tool.slug).toBeDefined();
+        if (!declaration?.page) expect(declaration).toMatchObject({ title: tool.name, description: tool.description });
       }
     }
   });

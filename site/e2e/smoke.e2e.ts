@@ -3,6 +3,8 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 
+import { classifyPage } from "../layout/metadata/pageKind";
+import { pageText } from "../layout/metadata/pageText";
 import { pageRoutes } from "../routeRegistry";
 import { currentEngine, openBrowser, type Browser } from "./harness/engines";
 import { openPage } from "./harness/pages";
@@ -31,7 +33,7 @@ describe(`site smoke (${currentEngine()})`, () => {
     const failures: string[] = [];
     for (const route of pageRoutes) {
       const page = await openPage(browser, route.path);
-      if (!page.title.includes(route.title)) failures.push(`${route.path}: title "${page.title}"`);
+      if (page.title !== pageText(classifyPage(route.path)).title) failures.push(`${route.path}: title "${page.title}"`);
       if (page.notFound) failures.push(`${route.path}: shows the not-found page`);
       const errors = await browser.takePageErrors();
       if (errors.length) failures.push(`${route.path}: ${errors.join("; ")}`);

@@ -1,5 +1,5 @@
 import { Link } from "react-router";
-import { notFoundTitle } from "./documentTitle";
+import { notFoundTitle } from "./metadata/pageText";
 
 const notFoundText =
   "The page you're looking for doesn't exist or has been moved. Try searching our 150+ free tools or head back home.";
