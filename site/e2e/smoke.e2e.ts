@@ -5,7 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 
 import { classifyPage } from "../layout/metadata/pageKind";
 import { pageText } from "../layout/metadata/pageText";
-import { pageRoutes } from "../routeRegistry";
+import { pageRoutes, toolRoutes } from "../routeRegistry";
 import { currentEngine, openBrowser, type Browser } from "./harness/engines";
 import { openPage } from "./harness/pages";
 
@@ -29,17 +29,29 @@ describe(`site smoke (${currentEngine()})`, () => {
     expect(await browser.takePageErrors()).toEqual([]);
   });
 
-  it("renders every route of the registry, extension-less, without page errors", async () => {
+  it("renders every route of the registry, extension-less, with its content and no page error or missing file", async () => {
+    const toolTitles = new Map(toolRoutes.map((tool) => [tool.route, tool.title]));
     const failures: string[] = [];
     for (const route of pageRoutes) {
       const page = await openPage(browser, route.path);
       if (page.title !== pageText(classifyPage(route.path)).title) failures.push(`${route.path}: title "${page.title}"`);
       if (page.notFound) failures.push(`${route.path}: shows the not-found page`);
+      const toolTitle = toolTitles.get(route.path);
+      if (toolTitle !== undefined) {
+        const framed = await browser.session.execute<boolean>(
+          "return document.querySelector('nav[aria-label=\"Breadcrumb\"]') !== null && document.querySelector('.tool-workspace') !== null",
+        );
+        if (page.heading !== toolTitle || !framed) failures.push(`${route.path}: no tool frame titled "${toolTitle}"`);
+      }
+      const brokenImages = await browser.session.execute<string[]>(
+        "return [...document.images].filter((image) => image.complete && image.naturalWidth === 0).map((image) => image.src)",
+      );
+      if (brokenImages.length) failures.push(`${route.path}: images that did not load: ${brokenImages.join(", ")}`);
       const errors = await browser.takePageErrors();
       if (errors.length) failures.push(`${route.path}: ${errors.join("; ")}`);
     }
     expect(failures).toEqual([]);
-  });
+  }, 600_000);
 
   it("moves between pages by client-side navigation", async () => {
     await openPage(browser, "/");

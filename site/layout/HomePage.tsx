@@ -1,20 +1,16 @@
-import { Link } from "react-router";
-import { categories } from "../catalogue/categories";
-import { categoryPath } from "../catalogue/paths";
+import { HomeGroupSection } from "./pages/HomeGroupSection";
+import { homeGroups } from "./pages/homeGroups";
+import { HomeHero } from "./pages/HomeHero";
+import { RecentTools } from "./pages/RecentTools";
 
 export default function HomePage() {
   return (
-    <>
-      <h1>PocketBench</h1>
-      <ul className="link-list">
-        {categories.map((category) => (
-          <li key={category.slug}>
-            <Link to={categoryPath(category)} style={{ borderLeftColor: category.color }}>
-              {category.icon} {category.name}
-            </Link>
-          </li>
-        ))}
-      </ul>
-    </>
+    <div className="page home-page">
+      <HomeHero />
+      <RecentTools />
+      {homeGroups.map((group) => (
+        <HomeGroupSection key={group.anchor} group={group} />
+      ))}
+    </div>
   );
 }

@@ -11,6 +11,9 @@ export interface ToolDeclaration {
   /** The title shown in the tool page frame. */
   readonly title: string;
   readonly description?: string;
-  /** The tool's workspace, loaded when its page is shown. */
+  /**
+   * The tool's workspace (the module's default export), loaded when its page is shown; the frame
+   * around it shows at once. A workspace puts content beside the title with `ToolHeaderRight`.
+   */
   readonly page?: () => Promise<ToolPageModule>;
 }

@@ -50,7 +50,7 @@ async function openShell(shellArguments: string[]): Promise<Browser> {
   // The shell's console messages and error log reach the driver's output, which is where page errors are read.
   const driver = startProcess('WebKitWebDriver', [`--port=${port}`, '--replace-on-new-session'], {
     POCKETBENCH_CONSOLE: '1',
-    POCKETBENCH_LOG: 'error',
+    POCKETBENCH_LOG: 'debug',
   });
   try {
     const driverUrl = `http://127.0.0.1:${port}`;
@@ -79,12 +79,20 @@ async function openShell(shellArguments: string[]): Promise<Browser> {
   }
 }
 
+// Page errors, and requests for a file the store lacks: the store answers those with the home page
+// after its last fallback, which the shell reports at debug level.
 function isPageErrorLine(line: string): boolean {
-  return /CONSOLE \w+ ERROR|\[pocketbench ERROR\]/.test(line);
+  return /CONSOLE \w+ ERROR|\[pocketbench ERROR\]/.test(line) || isMissingFileLine(line);
+}
+
+function isMissingFileLine(line: string): boolean {
+  const fallback = /\[pocketbench DEBUG\] asset (\S*)\/index\.html not found; trying \/index\.html/.exec(line);
+  const lastSegment = fallback?.[1]?.split('/').pop() ?? '';
+  return lastSegment.includes('.');
 }
 
 async function openChromium(): Promise<Browser> {
-  const server = startProcess(executable, ['--serve', '--port', '0'], { POCKETBENCH_LOG: 'error' });
+  const server = startProcess(executable, ['--serve', '--port', '0'], { POCKETBENCH_LOG: 'debug' });
   const port = await freePort();
   const driver = startProcess('chromedriver', [`--port=${port}`, '--silent']);
   const profile = mkdtempSync(path.join(tmpdir(), 'pocketbench-chromium-'));

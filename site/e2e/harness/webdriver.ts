@@ -14,6 +14,11 @@ export class WebDriverError extends Error {
   }
 }
 
+export interface KeyAction {
+  readonly type: 'keyDown' | 'keyUp';
+  readonly value: string;
+}
+
 export interface Element {
   readonly id: string;
 }
@@ -117,6 +122,21 @@ export class Session {
 
   text(element: Element): Promise<string> {
     return this.send('GET', `/element/${element.id}/text`);
+  }
+
+  // Key actions reach whatever has the focus. The WebKit driver needs a chord as separate
+  // key-down and key-up actions rather than one typed string.
+  performKeyActions(actions: KeyAction[]): Promise<void> {
+    return this.send('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
+  }
+
+  releaseActions(): Promise<void> {
+    return this.send('DELETE', '/actions');
+  }
+
+  // Later commands act inside the frame (an iframe element), or in the top document again with null.
+  switchToFrame(frame: Element | null): Promise<void> {
+    return this.send('POST', '/frame', { id: frame === null ? null : { [ELEMENT_KEY]: frame.id } });
   }
 
   async screenshot(): Promise<Buffer> {
