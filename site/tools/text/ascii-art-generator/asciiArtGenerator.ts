@@ -15,10 +15,8 @@ export const DEFAULT_LETTER_SPACING = 1;
 export const LETTER_SPACING_RANGE = { min: 0, max: 3 } as const;
 export const MAX_INPUT_LENGTH = 30;
 
-/** The slider's label: "Letter Spacing: 1". */
-export function letterSpacingLabel(spacing: number): string {
-  return `Letter Spacing: ${spacing}`;
-}
+/** The slider's label before its value: "Letter Spacing: 1". */
+export const LETTER_SPACING_LABEL_PREFIX = "Letter Spacing: ";
 
 const SPACE_GLYPH = BLOCK_FONT.get(" ")!;
 

@@ -5,7 +5,7 @@ import type { FixedConversion, RandomConversion } from "./unicodeStyles";
  * their forms share. Pure data, so a page declaration can import it without the engine.
  */
 
-interface StylePageTexts {
+export interface StylePageTexts {
   readonly route: string;
   readonly title: string;
   readonly description: string;
@@ -21,71 +21,88 @@ export interface RandomEffectPage extends StylePageTexts {
   readonly effect: RandomConversion;
 }
 
+export const boldTextPage: StyleConverterPage = {
+  route: "/text-generators/bold-text-generator",
+  title: "Bold Text Generator",
+  description: "Convert your text to 𝐛𝐨𝐥𝐝 Unicode characters. Works on social media, bios, and anywhere that supports Unicode.",
+  conversion: "bold",
+};
+
+export const italicTextPage: StyleConverterPage = {
+  route: "/text-generators/italic-text-generator",
+  title: "Italic Text Generator",
+  description: "Convert your text to 𝑖𝑡𝑎𝑙𝑖𝑐 Unicode characters. Works on social media, bios, and anywhere that supports Unicode.",
+  conversion: "italic",
+};
+
+export const cursiveTextPage: StyleConverterPage = {
+  route: "/text-generators/cursive-text-generator",
+  title: "Cursive Text Generator",
+  description: "Convert your text to 𝒸𝓊𝓇𝓈𝒾𝓋ℯ (script) Unicode characters. Perfect for elegant social media posts and bios.",
+  conversion: "script",
+};
+
+export const strikethroughTextPage: StyleConverterPage = {
+  route: "/text-generators/strikethrough-text-generator",
+  title: "Strikethrough Text Generator",
+  description: "Add s̶t̶r̶i̶k̶e̶t̶h̶r̶o̶u̶g̶h̶ to your text using Unicode combining characters. Works everywhere — no formatting needed.",
+  conversion: "strikethrough",
+};
+
+export const underlineTextPage: StyleConverterPage = {
+  route: "/text-generators/underline-text-generator",
+  title: "Underline Text Generator",
+  description: "Add u̲n̲d̲e̲r̲l̲i̲n̲e̲ to your text using Unicode combining characters. Works everywhere — no formatting needed.",
+  conversion: "underline",
+};
+
+export const superscriptTextPage: StyleConverterPage = {
+  route: "/text-generators/superscript-text-generator",
+  title: "Superscript Text Generator",
+  description: "Convert your text to ˢᵘᵖᵉʳˢᶜʳⁱᵖᵗ Unicode characters. Great for annotations, footnotes, and stylish text.",
+  conversion: "superscript",
+};
+
+export const tinyTextPage: StyleConverterPage = {
+  route: "/text-generators/tiny-text-generator",
+  title: "Tiny Text Generator",
+  description: "Convert your text to sᴍᴀʟʟ ᴄᴀᴘs (tiny) Unicode characters. Perfect for aesthetic social media posts and usernames.",
+  conversion: "smallCaps",
+};
+
+export const upsideDownTextPage: StyleConverterPage = {
+  route: "/text-generators/upside-down-text-generator",
+  title: "Upside Down Text Generator",
+  description: "Flip your text ǝpᴉsdn uʍop using Unicode characters. The text is also reversed so it reads correctly when flipped.",
+  conversion: "upsideDown",
+};
+
 export const styleConverterPages: readonly StyleConverterPage[] = [
-  {
-    route: "/text-generators/bold-text-generator",
-    title: "Bold Text Generator",
-    description: "Convert your text to 𝐛𝐨𝐥𝐝 Unicode characters. Works on social media, bios, and anywhere that supports Unicode.",
-    conversion: "bold",
-  },
-  {
-    route: "/text-generators/italic-text-generator",
-    title: "Italic Text Generator",
-    description: "Convert your text to 𝑖𝑡𝑎𝑙𝑖𝑐 Unicode characters. Works on social media, bios, and anywhere that supports Unicode.",
-    conversion: "italic",
-  },
-  {
-    route: "/text-generators/cursive-text-generator",
-    title: "Cursive Text Generator",
-    description: "Convert your text to 𝒸𝓊𝓇𝓈𝒾𝓋ℯ (script) Unicode characters. Perfect for elegant social media posts and bios.",
-    conversion: "script",
-  },
-  {
-    route: "/text-generators/strikethrough-text-generator",
-    title: "Strikethrough Text Generator",
-    description: "Add s̶t̶r̶i̶k̶e̶t̶h̶r̶o̶u̶g̶h̶ to your text using Unicode combining characters. Works everywhere — no formatting needed.",
-    conversion: "strikethrough",
-  },
-  {
-    route: "/text-generators/underline-text-generator",
-    title: "Underline Text Generator",
-    description: "Add u̲n̲d̲e̲r̲l̲i̲n̲e̲ to your text using Unicode combining characters. Works everywhere — no formatting needed.",
-    conversion: "underline",
-  },
-  {
-    route: "/text-generators/superscript-text-generator",
-    title: "Superscript Text Generator",
-    description: "Convert your text to ˢᵘᵖᵉʳˢᶜʳⁱᵖᵗ Unicode characters. Great for annotations, footnotes, and stylish text.",
-    conversion: "superscript",
-  },
-  {
-    route: "/text-generators/tiny-text-generator",
-    title: "Tiny Text Generator",
-    description: "Convert your text to sᴍᴀʟʟ ᴄᴀᴘs (tiny) Unicode characters. Perfect for aesthetic social media posts and usernames.",
-    conversion: "smallCaps",
-  },
-  {
-    route: "/text-generators/upside-down-text-generator",
-    title: "Upside Down Text Generator",
-    description: "Flip your text ǝpᴉsdn uʍop using Unicode characters. The text is also reversed so it reads correctly when flipped.",
-    conversion: "upsideDown",
-  },
+  boldTextPage,
+  italicTextPage,
+  cursiveTextPage,
+  strikethroughTextPage,
+  underlineTextPage,
+  superscriptTextPage,
+  tinyTextPage,
+  upsideDownTextPage,
 ];
 
-export const randomEffectPages: readonly RandomEffectPage[] = [
-  {
-    route: "/text-generators/zalgo-text-generator",
-    title: "Zalgo Text Generator",
-    description: "Add c̸̢̧͉̗͓̈́̈̆̓r̶̡̛̩̦̘̓̑ě̴̢̛̙̺̖̌̄e̵̡̢̛̗̦̓̈́̈p̴̧̛̩̦̘̓̑ÿ̶̢̧͉̗͓́̈̆̓ zalgo effects to your text. Adjust intensity to control craziness.",
-    effect: "zalgo",
-  },
-  {
-    route: "/text-generators/glitch-text-generator",
-    title: "Glitch Text Generator",
-    description: "Add g̈l̈ïẗc̈ḧ effects to your text with combining marks and special characters. Adjust intensity to control the effect.",
-    effect: "glitch",
-  },
-];
+export const zalgoTextPage: RandomEffectPage = {
+  route: "/text-generators/zalgo-text-generator",
+  title: "Zalgo Text Generator",
+  description: "Add c̸̢̧͉̗͓̈́̈̆̓r̶̡̛̩̦̘̓̑ě̴̢̛̙̺̖̌̄e̵̡̢̛̗̦̓̈́̈p̴̧̛̩̦̘̓̑ÿ̶̢̧͉̗͓́̈̆̓ zalgo effects to your text. Adjust intensity to control craziness.",
+  effect: "zalgo",
+};
+
+export const glitchTextPage: RandomEffectPage = {
+  route: "/text-generators/glitch-text-generator",
+  title: "Glitch Text Generator",
+  description: "Add g̈l̈ïẗc̈ḧ effects to your text with combining marks and special characters. Adjust intensity to control the effect.",
+  effect: "glitch",
+};
+
+export const randomEffectPages: readonly RandomEffectPage[] = [zalgoTextPage, glitchTextPage];
 
 /** The texts of the single-style pages' form (the random effect pages use them too). */
 export const singleStyleForm = {

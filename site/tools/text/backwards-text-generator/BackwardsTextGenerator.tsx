@@ -1,0 +1,29 @@
+import { useDeferredValue, useMemo, useState } from "react";
+import { ChoiceGroup, ToolSection } from "../../../frame/widgets";
+import { TextInputSection } from "../TextInputSection";
+import { TextResultSection } from "../TextResultSection";
+import { DEFAULT_REVERSE_MODE, REVERSE_MODES, reverseText, type ReverseMode } from "./backwardsTextGenerator";
+
+export default function BackwardsTextGenerator() {
+  const [input, setInput] = useState("");
+  const [mode, setMode] = useState<ReverseMode>(DEFAULT_REVERSE_MODE);
+  // Typing stays quick on a long text: the result follows in a render that the next key can interrupt.
+  const deferredInput = useDeferredValue(input);
+  const result = useMemo(() => reverseText(deferredInput, mode), [deferredInput, mode]);
+
+  return (
+    <div className="text-tool">
+      <TextInputSection
+        label="Input Text"
+        rows={6}
+        placeholder="Type or paste your text here..."
+        value={input}
+        onValueChange={setInput}
+      />
+      <ToolSection label="Reverse Mode">
+        <ChoiceGroup label="Reverse Mode" options={REVERSE_MODES} value={mode} onValueChange={setMode} />
+      </ToolSection>
+      {result !== "" && <TextResultSection text={result} rows={6} />}
+    </div>
+  );
+}

@@ -1,0 +1,39 @@
+import { useDeferredValue, useMemo, useState } from "react";
+import { CheckOption, ToolSection } from "../../../frame/widgets";
+import { TextInputSection } from "../TextInputSection";
+import { TextResultSection } from "../TextResultSection";
+import { DEFAULT_STRIP_HTML_OPTIONS, stripHtmlTags, type StripHtmlOptions } from "./stripHtmlTags";
+
+export default function StripHtmlTags() {
+  const [input, setInput] = useState("");
+  const [options, setOptions] = useState<StripHtmlOptions>(DEFAULT_STRIP_HTML_OPTIONS);
+  // Parsing a long document takes a while: the result follows in a render that the next key can interrupt.
+  const deferredInput = useDeferredValue(input);
+  const result = useMemo(() => stripHtmlTags(deferredInput, options), [deferredInput, options]);
+  const setOption = (name: keyof StripHtmlOptions) => (checked: boolean) =>
+    setOptions((current) => ({ ...current, [name]: checked }));
+
+  return (
+    <div className="text-tool">
+      <TextInputSection
+        label="HTML Input"
+        rows={8}
+        placeholder="Paste HTML code..."
+        value={input}
+        onValueChange={setInput}
+        monospace
+      />
+      <ToolSection label="Options">
+        <div className="check-options">
+          <CheckOption checked={options.preserveLineBreaks} onCheckedChange={setOption("preserveLineBreaks")}>
+            {" Preserve line breaks"}
+          </CheckOption>
+          <CheckOption checked={options.decodeEntities} onCheckedChange={setOption("decodeEntities")}>
+            {" Decode HTML entities"}
+          </CheckOption>
+        </div>
+      </ToolSection>
+      {deferredInput.trim() !== "" && <TextResultSection text={result} rows={8} />}
+    </div>
+  );
+}

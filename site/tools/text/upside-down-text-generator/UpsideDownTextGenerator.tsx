@@ -1,0 +1,6 @@
+import { StyleConverter } from "../unicodeStyles/StyleConverter";
+import { upsideDownTextPage } from "../unicodeStyles/stylePages";
+
+export default function UpsideDownTextGenerator() {
+  return <StyleConverter conversion={upsideDownTextPage.conversion} />;
+}
