@@ -20,13 +20,15 @@ export interface ToolFrameProps {
   readonly headerRight?: ReactNode;
   /** The tool's workspace. */
   readonly children?: ReactNode;
+  /** While the workspace's code is still on its way: the workspace is marked busy. */
+  readonly workspaceLoading?: boolean;
 }
 
 /**
  * Everything around a tool's workspace: the category's tools, breadcrumb, title, the guide
  * panel, the information section and related tools, all worked out from the current path.
  */
-export function ToolFrame({ toolName, toolDescription, headerRight, children }: ToolFrameProps) {
+export function ToolFrame({ toolName, toolDescription, headerRight, children, workspaceLoading = false }: ToolFrameProps) {
   // Pre-rendering sees "/category/tool/": the page hydrates at "/category/tool".
   const pathname = withoutTrailingSlash(useLocation().pathname);
   const { category, relatedTools, recentEntry } = useMemo(() => toolContext(pathname), [pathname]);
@@ -50,7 +52,7 @@ export function ToolFrame({ toolName, toolDescription, headerRight, children }: 
           <GuideToggle shown={guideShown} onToggle={toggleGuide} panelId={guidePanelId} />
         </div>
         <div className={classNames("tool-body", guideShown && "with-guide")}>
-          <div className="tool-workspace">
+          <div className="tool-workspace" aria-busy={workspaceLoading || undefined}>
             <HeaderRightSlotProvider value={headerRightSlot}>{children}</HeaderRightSlotProvider>
           </div>
           <GuidePanel id={guidePanelId} shown={guideShown} toolName={toolName} relatedTools={relatedTools} />

@@ -19,7 +19,8 @@ describe("pre-rendered tool page", () => {
     const html = await prerender("/text-tools/text-diff/");
     expect(html).toContain('<h1 class="tool-title">Text Diff</h1>');
     expect(html).toContain('<p class="tool-description">Compare two texts</p>');
-    expect(html).toMatch(/<div class="tool-workspace">(<!--\$-->)?<textarea aria-label="Input"><\/textarea>/);
+    // Busy until the page runs and the workspace's code has loaded.
+    expect(html).toMatch(/<div class="tool-workspace" aria-busy="true">(<!--\$-->)?<textarea aria-label="Input"><\/textarea>/);
     expect(html).toContain('aria-label="Text Tools tools navigation"');
     expect(html).toContain('<a class="active" aria-current="page" href="/text-tools/text-diff"');
   });

@@ -16,8 +16,10 @@ describe("tool page in the browser", () => {
     expect(screen.getByRole("heading", { level: 1 }).textContent).toBe("Case Converter");
     const workspace = document.querySelector(".tool-workspace")!;
     expect(workspace.childElementCount).toBe(0);
+    expect(workspace.getAttribute("aria-busy")).toBe("true");
     await act(async () => pendingWorkspace.resolve(workspaceModule));
     expect(workspace.firstElementChild).toBe(screen.getByRole("textbox", { name: "Input" }));
+    expect(workspace.hasAttribute("aria-busy")).toBe(false);
   });
 
   it("shows the next tool's frame at once when moving from a tool whose workspace is shown", async () => {

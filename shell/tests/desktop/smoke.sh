@@ -41,6 +41,9 @@ if [[ -n $window ]]; then
 fi
 check "home page served from the store" grep -qx "\[pocketbench INFO\] 200 /" "$work/log"
 check "home page loaded in the window" grep -qx "\[pocketbench INFO\] page loaded: pocketbench://localhost/" "$work/log"
+# The real page asks for the site's style sheet and the header's logo image.
+check "home page drawn with its style sheet and header" grep -qE "200 /assets/root-.*\.css$" "$work/log"
+check "header logo requested" grep -qx "\[pocketbench INFO\] 200 /icon-192.png" "$work/log"
 
 # SIGTERM is routed to closing the window, as the window manager's close button would.
 kill -TERM "$app_pid"

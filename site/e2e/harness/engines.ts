@@ -88,7 +88,8 @@ function isPageErrorLine(line: string): boolean {
 function isMissingFileLine(line: string): boolean {
   const fallback = /\[pocketbench DEBUG\] asset (\S*)\/index\.html not found; trying \/index\.html/.exec(line);
   const lastSegment = fallback?.[1]?.split('/').pop() ?? '';
-  return lastSegment.includes('.');
+  // Browsers ask for /favicon.ico by themselves; the pages name their icons.
+  return lastSegment.includes('.') && lastSegment !== 'favicon.ico';
 }
 
 async function openChromium(): Promise<Browser> {

@@ -7,11 +7,15 @@ export interface PageState {
   notFound: boolean;
 }
 
-// Loads a route and waits until the document is complete and its main heading is drawn.
+// Loads a route and waits until the document is complete, its main heading is drawn and a tool's
+// workspace has finished loading (so no load is cut short by the next navigation).
 export async function openPage(browser: Browser, route: string): Promise<PageState> {
   await browser.session.navigate(browser.url(route));
+  const path = new URL(route, 'http://localhost').pathname;
   return browser.session.waitFor<PageState>(
     `if (document.readyState !== 'complete') return null;
+     if (location.pathname !== ${JSON.stringify(path)}) return null;
+     if (document.querySelector('.tool-workspace[aria-busy="true"]')) return null;
      const heading = document.querySelector('h1');
      if (!heading) return null;
      return {
