@@ -145,4 +145,27 @@ describe(`tool page frame (${currentEngine()})`, () => {
     expect(await sidebarPlacement()).toEqual({ onScreen: false, hidden: true, backdrop: false });
     expect(await browser.takePageErrors()).toEqual([]);
   });
+
+  it("hands dropped files to the page in order, which keeps the first of three", async () => {
+    await openPage(browser, "/text-tools/word-to-text");
+    const dropped = await browser.session.execute<{ highlightedWhileOver: boolean; highlightedAfter: boolean; selected: string }>(`
+      const zone = document.querySelector('.file-drop-zone');
+      const files = new DataTransfer();
+      for (const name of ['first.docx', 'second.pdf', 'third.png']) files.items.add(new File(['x'], name));
+      const drag = (type) => zone.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: files }));
+      const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
+      drag('dragenter');
+      drag('dragover');
+      return nextFrame().then(() => {
+        const highlightedWhileOver = zone.classList.contains('highlighted');
+        drag('drop');
+        return nextFrame().then(() => ({
+          highlightedWhileOver,
+          highlightedAfter: zone.classList.contains('highlighted'),
+          selected: document.querySelector('.selected-file')?.textContent ?? '',
+        }));
+      });`);
+    expect(dropped).toEqual({ highlightedWhileOver: true, highlightedAfter: false, selected: "Selected: first.docx" });
+    expect(await browser.takePageErrors()).toEqual([]);
+  });
 });
