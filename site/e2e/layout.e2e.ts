@@ -166,8 +166,8 @@ describe(`site layout (${currentEngine()})`, () => {
     const openDrawer = async () => {
       await browser.session.click(await browser.session.find('button[aria-label="Open navigation menu"]'));
       await browser.session.waitFor(
-        "const drawer = document.getElementById('navigation-drawer').getBoundingClientRect();" +
-          "return drawer.left < innerWidth && drawer.right <= innerWidth + 1 && drawer.width > 0;",
+        "const element = document.getElementById('navigation-drawer'); const drawer = element.getBoundingClientRect();" +
+          "return getComputedStyle(element).visibility === 'visible' && drawer.left < innerWidth && drawer.right <= innerWidth + 1 && drawer.width > 0;",
         { what: "the drawer to slide in" },
       );
     };

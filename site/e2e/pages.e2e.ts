@@ -60,6 +60,8 @@ describe(`pages (${currentEngine()})`, () => {
       "return Object.keys(document.querySelector('.search-box-field')).some((key) => key.startsWith('__reactProps'))",
       { what: `${route} to hydrate` },
     );
+    // Keys go to the focused window: a click on the page's heading gives it the focus.
+    await browser.session.click(await browser.session.find("h1"));
   }
 
   describe("header search box", () => {

@@ -16,7 +16,8 @@ import { openPage } from "./harness/pages";
 import type { Element } from "./harness/webdriver";
 
 const combiningMarks = /\p{M}/gu;
-const glitchBlocks = /[\u2580-\u25ff]/gu;
+// The glitch blocks: box drawing (U+2500 to U+257F), block elements and geometric shapes.
+const glitchBlocks = /[\u2500-\u25ff]/gu;
 
 describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
   let browser: Browser;
