@@ -60,8 +60,10 @@ describe(`pages (${currentEngine()})`, () => {
       "return Object.keys(document.querySelector('.search-box-field')).some((key) => key.startsWith('__reactProps'))",
       { what: `${route} to hydrate` },
     );
-    // Keys go to the focused window: a click on the page's heading gives it the focus.
+    // Keys go to the focused window: a click on the page's heading gives it the focus. The pointer
+    // then moves to a corner, where no result of the drop-down can appear under it and become active.
     await browser.session.click(await browser.session.find("h1"));
+    await browser.session.movePointerTo(2, 2);
   }
 
   describe("header search box", () => {

@@ -130,6 +130,20 @@ export class Session {
     return this.send('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
   }
 
+  // Moves the mouse pointer without pressing, to a point of the viewport.
+  movePointerTo(x: number, y: number): Promise<void> {
+    return this.send('POST', '/actions', {
+      actions: [
+        {
+          type: 'pointer',
+          id: 'mouse',
+          parameters: { pointerType: 'mouse' },
+          actions: [{ type: 'pointerMove', duration: 0, origin: 'viewport', x, y }],
+        },
+      ],
+    });
+  }
+
   releaseActions(): Promise<void> {
     return this.send('DELETE', '/actions');
   }
