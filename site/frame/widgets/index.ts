@@ -7,6 +7,7 @@ export { downloadFile } from "./downloadFile";
 export { FieldGroup } from "./FieldGroup";
 export { FileDropZone, type FileDropZoneProps } from "./FileDropZone";
 export { ResultDisplay, ResultGrid, ResultItem, ResultLine } from "./Results";
+export { ResultTextArea } from "./ResultTextArea";
 export { Select, type SelectOption } from "./Select";
 export { TextArea, TextInput } from "./TextFields";
 export { ToolSection } from "./ToolSection";

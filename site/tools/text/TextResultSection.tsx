@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { CopyButton, TextArea, ToolSection } from "../../frame/widgets";
+import { CopyButton, ResultTextArea, ToolSection } from "../../frame/widgets";
 
 interface TextResultSectionProps {
   readonly text: string;
@@ -11,6 +11,8 @@ interface TextResultSectionProps {
   /** A line shown above the result, such as a count of changes. */
   readonly summary?: ReactNode;
   readonly monospace?: boolean;
+  /** The most characters the text area shows of a very long result. */
+  readonly previewLength?: number;
 }
 
 /** The result of a text tool: a read-only text area with a button that copies it. */
@@ -21,11 +23,18 @@ export function TextResultSection({
   copyLabel = "Copy",
   summary,
   monospace,
+  previewLength,
 }: TextResultSectionProps) {
   return (
     <ToolSection label={label} actions={<CopyButton text={text}>{copyLabel}</CopyButton>}>
       {summary}
-      <TextArea value={text} rows={rows} readOnly monospace={monospace} aria-label={typeof label === "string" ? label : "Result"} />
+      <ResultTextArea
+        text={text}
+        previewLength={previewLength}
+        rows={rows}
+        monospace={monospace}
+        aria-label={typeof label === "string" ? label : "Result"}
+      />
     </ToolSection>
   );
 }

@@ -1,15 +1,15 @@
-import { useDeferredValue, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { ChoiceGroup, ToolSection } from "../../../frame/widgets";
 import { TextInputSection } from "../TextInputSection";
 import { TextResultSection } from "../TextResultSection";
 import { DEFAULT_REVERSE_MODE, REVERSE_MODES, reverseText, type ReverseMode } from "./backwardsTextGenerator";
+import { useLiveInput } from "../useLiveInput";
 
 export default function BackwardsTextGenerator() {
   const [input, setInput] = useState("");
   const [mode, setMode] = useState<ReverseMode>(DEFAULT_REVERSE_MODE);
-  // Typing stays quick on a long text: the result follows in a render that the next key can interrupt.
-  const deferredInput = useDeferredValue(input);
-  const result = useMemo(() => reverseText(deferredInput, mode), [deferredInput, mode]);
+  const liveInput = useLiveInput(input);
+  const result = useMemo(() => reverseText(liveInput, mode), [liveInput, mode]);
 
   return (
     <div className="text-tool">

@@ -1,19 +1,16 @@
-import { useDeferredValue, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { TextInputSection } from "../TextInputSection";
 import { TextResultSection } from "../TextResultSection";
+import { useLiveInput } from "../useLiveInput";
 import { fancyTextForm, fancyTextStyles } from "../unicodeStyles/stylePages";
-import { applyFixedConversion } from "../unicodeStyles/unicodeStyles";
+import { applyFixedConversion, type FixedConversion } from "../unicodeStyles/unicodeStyles";
+
+// Eighteen two-row fields: each shows less of a very long result than a single result field would.
+const FANCY_PREVIEW_LENGTH = 10_000;
 
 export default function FancyTextGenerator() {
   const [input, setInput] = useState("");
-  const deferredInput = useDeferredValue(input);
-  const results = useMemo(
-    () =>
-      deferredInput === ""
-        ? []
-        : fancyTextStyles.map(({ heading, conversion }) => ({ heading, text: applyFixedConversion(conversion, deferredInput) })),
-    [deferredInput],
-  );
+  const liveInput = useLiveInput(input);
 
   return (
     <div className="text-tool">
@@ -24,19 +21,33 @@ export default function FancyTextGenerator() {
         value={input}
         onValueChange={setInput}
       />
-      {results.length > 0 && (
+      {liveInput !== "" && (
         <div className="fancy-text-results">
-          {results.map(({ heading, text }) => (
-            <TextResultSection
-              key={heading}
-              text={text}
-              rows={fancyTextForm.resultRows}
-              label={heading}
-              copyLabel={fancyTextForm.copyLabel}
-            />
+          {fancyTextStyles.map(({ heading, conversion }) => (
+            <FancyResult key={heading} heading={heading} conversion={conversion} text={liveInput} />
           ))}
         </div>
       )}
     </div>
+  );
+}
+
+interface FancyResultProps {
+  readonly heading: string;
+  readonly conversion: FixedConversion;
+  readonly text: string;
+}
+
+// Each result converts in its own component, so that React can let a key through between conversions.
+function FancyResult({ heading, conversion, text }: FancyResultProps) {
+  const converted = useMemo(() => applyFixedConversion(conversion, text), [conversion, text]);
+  return (
+    <TextResultSection
+      text={converted}
+      rows={fancyTextForm.resultRows}
+      label={heading}
+      copyLabel={fancyTextForm.copyLabel}
+      previewLength={FANCY_PREVIEW_LENGTH}
+    />
   );
 }

@@ -1,5 +1,5 @@
 import { useId, useState } from "react";
-import { CopyButton, TextArea, ToolSection } from "../../../frame/widgets";
+import { CopyButton, ResultTextArea, ToolSection } from "../../../frame/widgets";
 import { classNames } from "../../../frame/classNames";
 import { HtmlPreview } from "../HtmlPreview";
 import { markdownToHtmlTexts } from "./markdownToHtml";
@@ -37,7 +37,7 @@ export function HtmlResultTabs({ html }: { readonly html: string }) {
       </div>
       <div id={panelId} role="tabpanel">
         {tab === "code" ? (
-          <TextArea value={html} rows={markdownToHtmlTexts.resultRows} readOnly monospace aria-label={markdownToHtmlTexts.codeTab} />
+          <ResultTextArea text={html} rows={markdownToHtmlTexts.resultRows} monospace aria-label={markdownToHtmlTexts.codeTab} />
         ) : (
           <HtmlPreview html={html} />
         )}

@@ -1,15 +1,15 @@
-import { useDeferredValue, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { CheckOption, ToolSection } from "../../../frame/widgets";
 import { TextInputSection } from "../TextInputSection";
 import { TextResultSection } from "../TextResultSection";
 import { DEFAULT_STRIP_HTML_OPTIONS, stripHtmlTags, type StripHtmlOptions } from "./stripHtmlTags";
+import { useLiveInput } from "../useLiveInput";
 
 export default function StripHtmlTags() {
   const [input, setInput] = useState("");
   const [options, setOptions] = useState<StripHtmlOptions>(DEFAULT_STRIP_HTML_OPTIONS);
-  // Parsing a long document takes a while: the result follows in a render that the next key can interrupt.
-  const deferredInput = useDeferredValue(input);
-  const result = useMemo(() => stripHtmlTags(deferredInput, options), [deferredInput, options]);
+  const liveInput = useLiveInput(input);
+  const result = useMemo(() => stripHtmlTags(liveInput, options), [liveInput, options]);
   const setOption = (name: keyof StripHtmlOptions) => (checked: boolean) =>
     setOptions((current) => ({ ...current, [name]: checked }));
 
@@ -33,7 +33,7 @@ export default function StripHtmlTags() {
           </CheckOption>
         </div>
       </ToolSection>
-      {deferredInput.trim() !== "" && <TextResultSection text={result} rows={8} />}
+      {liveInput.trim() !== "" && <TextResultSection text={result} rows={8} />}
     </div>
   );
 }

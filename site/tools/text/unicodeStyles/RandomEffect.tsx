@@ -1,4 +1,4 @@
-import { useDeferredValue, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { SecondaryButton, ToolSection } from "../../../frame/widgets";
 import { SliderField } from "../SliderField";
 import { StyleInputSection, StyleResultSection } from "./StyleConverter";
@@ -10,6 +10,7 @@ import {
   minimumIntensity,
   type RandomConversion,
 } from "./unicodeStyles";
+import { useLiveInput } from "../useLiveInput";
 
 /** The workspace of the zalgo and glitch pages: random marks drawn anew on every change. */
 export function RandomEffect({ effect }: { readonly effect: RandomConversion }) {
@@ -17,11 +18,11 @@ export function RandomEffect({ effect }: { readonly effect: RandomConversion }) 
   const [intensity, setIntensity] = useState(defaultIntensity);
   // Each press of "Regenerate" asks for a new draw of the same text and intensity.
   const [draw, setDraw] = useState(0);
-  const deferredInput = useDeferredValue(input);
+  const liveInput = useLiveInput(input);
   const result = useMemo(
-    () => applyRandomConversion(effect, deferredInput, intensity),
+    () => applyRandomConversion(effect, liveInput, intensity),
     // `draw` is not read: it is a dependency so that pressing "Regenerate" draws anew.
-    [effect, deferredInput, intensity, draw],
+    [effect, liveInput, intensity, draw],
   );
 
   return (

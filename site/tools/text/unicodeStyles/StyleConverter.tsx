@@ -1,15 +1,15 @@
-import { useDeferredValue, useMemo, useState } from "react";
+import { useMemo, useState } from "react";
 import { TextInputSection } from "../TextInputSection";
 import { TextResultSection } from "../TextResultSection";
 import { singleStyleForm } from "./stylePages";
 import { applyFixedConversion, type FixedConversion } from "./unicodeStyles";
+import { useLiveInput } from "../useLiveInput";
 
 /** The workspace of a single-style page: the text converted live by one conversion. */
 export function StyleConverter({ conversion }: { readonly conversion: FixedConversion }) {
   const [input, setInput] = useState("");
-  // Typing stays quick on a long text: the result follows in a render that the next key can interrupt.
-  const deferredInput = useDeferredValue(input);
-  const result = useMemo(() => applyFixedConversion(conversion, deferredInput), [conversion, deferredInput]);
+  const liveInput = useLiveInput(input);
+  const result = useMemo(() => applyFixedConversion(conversion, liveInput), [conversion, liveInput]);
 
   return (
     <div className="text-tool">

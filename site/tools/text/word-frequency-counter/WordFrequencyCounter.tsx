@@ -11,18 +11,18 @@ import {
   type WordFrequencyOptions,
   type WordFrequencyResult,
 } from "./wordFrequencyCounter";
+import { useLiveInput } from "../useLiveInput";
 
 const MIN_LENGTH_OPTIONS = MIN_LENGTH_CHOICES.map((length) => ({ value: length, label: String(length) }));
 
 export default function WordFrequencyCounter() {
   const [input, setInput] = useState("");
   const [options, setOptions] = useState<WordFrequencyOptions>(DEFAULT_WORD_FREQUENCY_OPTIONS);
-  // Counting a long text runs behind the typing, so the field stays responsive.
-  const deferredInput = useDeferredValue(input);
+  const liveInput = useLiveInput(input);
   const deferredOptions = useDeferredValue(options);
   const result = useMemo(
-    () => countWordFrequencies(deferredInput, deferredOptions),
-    [deferredInput, deferredOptions],
+    () => countWordFrequencies(liveInput, deferredOptions),
+    [liveInput, deferredOptions],
   );
   const setOption = <Key extends keyof WordFrequencyOptions>(key: Key, value: WordFrequencyOptions[Key]) =>
     setOptions((current) => ({ ...current, [key]: value }));
