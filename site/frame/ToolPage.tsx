@@ -29,15 +29,15 @@ function LoadedToolPage({ tool, category }: { tool: ToolDeclaration; category: s
         // A boundary per tool: moving to another tool shows the new frame at once, not only once its workspace has loaded.
         <Suspense key={tool.route} fallback={null}>
           <Workspace />
-          <WhenMounted onMounted={() => setRunningRoute(tool.route)} />
+          <WhenMounted route={tool.route} onMounted={setRunningRoute} />
         </Suspense>
       )}
     </ToolFrame>
   );
 }
 
-/** Reports that the Suspense boundary around it has resolved and its content is live. */
-function WhenMounted({ onMounted }: { onMounted: () => void }) {
-  useEffect(onMounted, [onMounted]);
+/** Reports that the Suspense boundary around it has resolved and the route's workspace is live. */
+function WhenMounted({ route, onMounted }: { route: string; onMounted: (route: string) => void }) {
+  useEffect(() => onMounted(route), [route, onMounted]);
   return null;
 }

@@ -1,7 +1,8 @@
-import type { CSSProperties, ReactNode } from "react";
+import type { ReactNode } from "react";
 import { Link } from "react-router";
 import { categoryPath, withoutTrailingSlash } from "../../catalogue/paths";
 import type { Category } from "../../catalogue/types";
+import { categoryColorStyle } from "../../frame/categoryColorStyle";
 import { isCategoryActive } from "./navigationRules";
 
 interface CategoryLinkProps {
@@ -22,7 +23,7 @@ export function CategoryLink({ category, pathname, className, onNavigate, childr
       to={path}
       className={active ? `${className} is-active` : className}
       aria-current={active ? current : undefined}
-      style={{ "--category-color": category.color } as CSSProperties}
+      style={categoryColorStyle(category.color)}
       onClick={onNavigate}
     >
       {children}

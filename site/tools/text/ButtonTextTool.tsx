@@ -1,0 +1,36 @@
+import { useState, type ReactNode } from "react";
+import { PrimaryButton } from "../../frame/widgets";
+import { TextInputSection } from "./TextInputSection";
+import { TextResultSection } from "./TextResultSection";
+
+export interface ButtonToolResult {
+  readonly text: string;
+  /** A line shown above the result, such as a count of changes. */
+  readonly summary?: ReactNode;
+}
+
+interface ButtonTextToolProps {
+  readonly inputRows: number;
+  readonly placeholder: string;
+  /** The tool's option sections, between the input and the button. */
+  readonly options?: ReactNode;
+  readonly actionLabel: string;
+  /** Computes the result from the input as it is when the button is pressed. */
+  readonly run: (input: string) => ButtonToolResult;
+  readonly resultRows: number;
+}
+
+/** A text tool that works on its input when its button is pressed and shows the result below. */
+export function ButtonTextTool({ inputRows, placeholder, options, actionLabel, run, resultRows }: ButtonTextToolProps) {
+  const [input, setInput] = useState("");
+  const [result, setResult] = useState<ButtonToolResult>();
+
+  return (
+    <div className="text-tool">
+      <TextInputSection label="Input" rows={inputRows} placeholder={placeholder} value={input} onValueChange={setInput} />
+      {options}
+      <PrimaryButton onClick={() => setResult(run(input))}>{actionLabel}</PrimaryButton>
+      {result !== undefined && <TextResultSection text={result.text} rows={resultRows} summary={result.summary} />}
+    </div>
+  );
+}
