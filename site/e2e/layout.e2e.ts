@@ -5,6 +5,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 
 import { currentEngine, openBrowser, type Browser } from "./harness/engines";
 import { openPage } from "./harness/pages";
+import { clickUntil, settled } from "./harness/interaction";
 
 const wideWindow = { width: 1280, height: 800 };
 const smallestWindow = { width: 800, height: 600 };
@@ -106,8 +107,7 @@ describe(`site layout (${currentEngine()})`, () => {
     await openApp("/text-tools");
     expect(await documentTheme()).toBe("light");
 
-    await browser.session.click(await browser.session.find(".theme-switch"));
-    await browser.session.waitFor("return document.documentElement.getAttribute('data-theme') === 'dark'");
+    await clickUntil(browser, ".theme-switch", "return document.documentElement.getAttribute('data-theme') === 'dark'", "the dark theme");
     expect(await storedTheme()).toBe("dark");
     expect(await execute("return document.querySelector('.theme-switch').getAttribute('aria-label')")).toBe(
       "Switch to light mode",
@@ -175,7 +175,8 @@ describe(`site layout (${currentEngine()})`, () => {
     it("opens the drawer over a locked page and closes it on Escape and on choosing a link", async () => {
       await openApp("/list-tools");
       await openDrawer();
-      expect(await drawerState()).toEqual({ open: "true", locked: true, shown: true, path: "/list-tools" });
+      const opened = { open: "true", locked: true, shown: true, path: "/list-tools" };
+      expect(await settled(drawerState, opened)).toEqual(opened);
 
       await browser.session.type(await browser.session.find('button[aria-label="Close navigation menu"]'), escapeKey);
       await browser.session.waitFor("return !document.body.classList.contains('scroll-locked')", { what: "Escape to close" });

@@ -6,6 +6,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { ENGLISH_WORDS } from "../tools/text/random-text-generator/randomTextGenerator";
 import { currentEngine, openBrowser, type Browser } from "./harness/engines";
 import { openPage } from "./harness/pages";
+import { clickByText, setFieldValue } from "./harness/interaction";
 
 interface Cell {
   label: string;
@@ -34,15 +35,9 @@ describe(`text analysis and generator pages (${currentEngine()})`, () => {
 
   const execute = <T>(script: string, ...args: unknown[]) => browser.session.execute<T>(script, ...args);
 
-  // Opens a tool and waits until React has hydrated its workspace, and records every text handed
-  // to the clipboard while still writing it there.
+  // Opens a tool and records every text handed to the clipboard while still writing it there.
   async function openTool(route: string): Promise<void> {
     await openPage(browser, route);
-    await browser.session.waitFor(
-      "const field = document.querySelector('.text-tool textarea, .text-tool input');" +
-        "return field !== null && Object.keys(field).some((key) => key.startsWith('__reactProps'));",
-      { what: `the workspace of ${route}` },
-    );
     await execute(
       `const clipboard = navigator.clipboard;
        const writeText = clipboard.writeText.bind(clipboard);
@@ -51,36 +46,9 @@ describe(`text analysis and generator pages (${currentEngine()})`, () => {
     );
   }
 
-  // Sets a field's text as typing would (the WebKit driver drops typed line breaks).
-  async function fill(selector: string, value: string): Promise<void> {
-    await execute(
-      `const field = document.querySelector(arguments[0]);
-       const prototype = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype
-         : field instanceof HTMLSelectElement ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-       Object.getOwnPropertyDescriptor(prototype, 'value').set.call(field, arguments[1]);
-       field.dispatchEvent(new Event(field instanceof HTMLSelectElement ? 'change' : 'input', { bubbles: true }));`,
-      selector,
-      value,
-    );
-  }
-
-  // Clicks the element of a kind whose text is exactly the given one, through the driver.
-  async function clickText(kind: string, text: string): Promise<void> {
-    await execute(
-      `document.querySelectorAll('[data-e2e-target]').forEach((element) => element.removeAttribute('data-e2e-target'));
-       const target = [...document.querySelectorAll(arguments[0])].find((element) => element.textContent === arguments[1]);
-       if (!target) throw new Error('nothing to click: ' + arguments[1]);
-       target.setAttribute('data-e2e-target', '');
-       // Centred, so that the sticky header does not cover it.
-       target.scrollIntoView({ block: 'center' });`,
-      kind,
-      text,
-    );
-    await browser.session.click(await browser.session.find("[data-e2e-target]"));
-  }
-
-  const clickButton = (caption: string) => clickText(".text-tool button", caption);
-  const clickOption = (label: string) => clickText(".text-tool label", label);
+  const fill = (selector: string, value: string) => setFieldValue(browser, selector, value);
+  const clickButton = (caption: string) => clickByText(browser, ".text-tool button", caption);
+  const clickOption = (label: string) => clickByText(browser, ".text-tool label", label);
   const textOf = (selector: string) => execute<string | null>("return document.querySelector(arguments[0])?.textContent ?? null;", selector);
   const valueOf = (selector: string) => execute<string>("return document.querySelector(arguments[0]).value;", selector);
 
@@ -296,7 +264,7 @@ describe(`text analysis and generator pages (${currentEngine()})`, () => {
     expect(art.split("\n")[0]).toBe("#   ######");
     expect(art.split("\n")).toHaveLength(6);
 
-    const copyButton = () => clickText(".text-tool .section-actions button", "Copy");
+    const copyButton = () => clickByText(browser, ".text-tool .section-actions button", "Copy");
     expect(await copyWith(copyButton)).toBe(art);
     expect(await textOf(".text-tool .section-actions button")).toBe("✓ Copied!");
 

@@ -6,6 +6,7 @@ import path from "node:path";
 import { Document, HeadingLevel, Packer, Paragraph, TextRun } from "docx";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 
+import { previewNote, RESULT_PREVIEW_LENGTH } from "../frame/widgets/textPreview";
 import { htmlToMarkdown } from "../tools/text/html-to-markdown/htmlToMarkdown";
 import { markdownToHtml } from "../tools/text/markdown-to-html/markdownToHtml";
 import { fancyTextStyles, styleConverterPages } from "../tools/text/unicodeStyles/stylePages";
@@ -13,7 +14,7 @@ import { applyFixedConversion } from "../tools/text/unicodeStyles/unicodeStyles"
 import { wordToHtmlTexts, wordToTextTexts } from "../tools/text/wordDocuments";
 import { currentEngine, openBrowser, type Browser } from "./harness/engines";
 import { openPage } from "./harness/pages";
-import type { Element } from "./harness/webdriver";
+import { clickByText, findByText as findElementByText, setFieldValue } from "./harness/interaction";
 
 const combiningMarks = /\p{M}/gu;
 // The glitch blocks: box drawing (U+2500 to U+257F), block elements and geometric shapes.
@@ -37,40 +38,9 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
   const session = () => browser.session;
   const quoted = (text: string) => JSON.stringify(text);
 
-  // The workspace is drawn in the page's HTML; keys typed before it hydrates would be lost.
-  async function openTool(route: string, fieldSelector: string): Promise<void> {
-    await openPage(browser, route);
-    await session().waitFor(
-      `const field = document.querySelector(${quoted(fieldSelector)});
-       return field !== null && Object.keys(field).some((key) => key.startsWith('__reactProps'));`,
-      { what: `${route} to hydrate` },
-    );
-  }
-
-  let markers = 0;
-  async function findByText(selector: string, text: string): Promise<Element> {
-    const marker = `target-${++markers}`;
-    await session().waitFor(
-      `const element = [...document.querySelectorAll(${quoted(selector)})].find((candidate) => candidate.textContent.trim() === ${quoted(text)});
-       element?.setAttribute('data-e2e', ${quoted(marker)});
-       return element !== undefined;`,
-      { what: `${selector} reading "${text}"` },
-    );
-    return session().find(`[data-e2e="${marker}"]`);
-  }
-
-  const clickButton = async (text: string) => session().click(await findByText("button", text));
-
-  // Sets a field as typing would, through the setter React listens to.
-  async function setValue(selector: string, value: string | number): Promise<void> {
-    await session().execute(
-      `const field = document.querySelector(arguments[0]);
-       Object.getOwnPropertyDescriptor(Object.getPrototypeOf(field), 'value').set.call(field, arguments[1]);
-       field.dispatchEvent(new Event('input', { bubbles: true }));`,
-      selector,
-      String(value),
-    );
-  }
+  const findByText = (selector: string, text: string) => findElementByText(browser, selector, text);
+  const clickButton = (text: string) => clickByText(browser, "button", text);
+  const setValue = (selector: string, value: string | number) => setFieldValue(browser, selector, value);
 
   const valueOf = (selector: string) =>
     session().execute<string | null>(`return document.querySelector(arguments[0])?.value ?? null;`, selector);
@@ -102,7 +72,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
     it("converts typed text live on every single-style page, and copies the result", async () => {
       const text = "Hi there 42!";
       for (const page of styleConverterPages) {
-        await openTool(page.route, input);
+        await openPage(browser, page.route);
         expect(await valueOf(result)).toBeNull();
         await session().type(await session().find(input), text);
         const expected = applyFixedConversion(page.conversion, text);
@@ -113,8 +83,28 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
       await copyAndSeeToast("Copy");
     });
 
+    it("shows the start of a very long result and copies all of it", async () => {
+      await openPage(browser, "/text-generators/bold-text-generator");
+      const text = "Hello world\n".repeat(90_000);
+      const expected = applyFixedConversion("bold", text);
+      await setValue(input, text);
+      await findByText(".result-preview-note", previewNote(RESULT_PREVIEW_LENGTH, expected.length));
+      expect(await valueOf(result)).toBe(expected.slice(0, RESULT_PREVIEW_LENGTH));
+
+      await session().execute(
+        `const clipboard = navigator.clipboard;
+         const writeText = clipboard.writeText.bind(clipboard);
+         clipboard.writeText = (copied) => { window.__copied = copied; return writeText(copied); };`,
+      );
+      await copyAndSeeToast("Copy");
+      const copied = await session().execute<{ length: number; end: string }>(
+        "return { length: window.__copied.length, end: window.__copied.slice(-40) };",
+      );
+      expect(copied).toEqual({ length: expected.length, end: expected.slice(-40) });
+    });
+
     it("adds zalgo marks at the chosen intensity and draws anew on Regenerate", async () => {
-      await openTool("/text-generators/zalgo-text-generator", input);
+      await openPage(browser, "/text-generators/zalgo-text-generator");
       await findByText("label", "Intensity: 5");
       await session().type(await session().find(input), "ab c");
       const atFive = await waitForValue(result, "the zalgo result");
@@ -140,7 +130,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
     });
 
     it("adds glitch marks and blocks to every character but spaces", async () => {
-      await openTool("/text-generators/glitch-text-generator", input);
+      await openPage(browser, "/text-generators/glitch-text-generator");
       await session().type(await session().find(input), "ab c");
       const glitched = await waitForValue(result, "the glitch result");
       expect(glitched.replace(combiningMarks, "").replace(glitchBlocks, "")).toBe("ab c");
@@ -148,7 +138,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
     });
 
     it("shows the 18 fancy styles while there is text, each with its own copy", async () => {
-      await openTool("/text-generators/fancy-text-generator", 'textarea[aria-label="Your Text"]');
+      await openPage(browser, "/text-generators/fancy-text-generator");
       await session().type(await session().find('textarea[aria-label="Your Text"]'), "Fancy 7");
       await session().waitFor("return document.querySelectorAll('.fancy-text-results textarea').length === 18", {
         what: "18 results",
@@ -174,7 +164,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
   describe("markup converters", () => {
     it("converts Markdown to HTML and previews it in a sandbox where its scripts do not run", async () => {
       const input = 'textarea[aria-label="Markdown Input"]';
-      await openTool("/text-tools/markdown-to-html", input);
+      await openPage(browser, "/text-tools/markdown-to-html");
       const markdown =
         "# Title\n\nSome **bold** text\n\n- one\n- two\n\n" +
         `<img src="x" onerror="localStorage.setItem('pocketbench-e2e-preview', 'ran'); parent.__previewScriptRan = true">`;
@@ -214,7 +204,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
 
     it("converts HTML to Markdown", async () => {
       const input = 'textarea[aria-label="HTML Input"]';
-      await openTool("/text-tools/html-to-markdown", input);
+      await openPage(browser, "/text-tools/html-to-markdown");
       const html = '<h2>Notes</h2>\n<p>One<br>Two <b>bold</b> &amp;lt;</p>\n<ol><li>a</li><li>b</li></ol>';
       await setValue(input, html);
       await clickButton("Convert to Markdown");
@@ -261,7 +251,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
     }
 
     it("converts a .docx to HTML with a sandboxed preview, and fails cleanly on a broken file", async () => {
-      await openTool("/text-tools/word-to-html", fileInput);
+      await openPage(browser, "/text-tools/word-to-html");
       expect(
         await session().execute(
           `const zone = document.querySelector('.file-drop-zone');
@@ -296,7 +286,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
     });
 
     it("extracts the text of a .docx with its counts, and fails cleanly on a broken file", async () => {
-      await openTool("/text-tools/word-to-text", fileInput);
+      await openPage(browser, "/text-tools/word-to-text");
       await choose(broken);
       await clickButton(wordToTextTexts.actionLabel);
       await findByText("[role=alert]", wordToTextTexts.failureMessage);
@@ -323,7 +313,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
       return coloured;`;
 
     it("draws the words on the 800 × 600 image and offers it as a PNG", async () => {
-      await openTool("/text-generators/word-cloud-generator", input);
+      await openPage(browser, "/text-generators/word-cloud-generator");
       expect(await buttonDisabled("Generate Word Cloud")).toBe(true);
       await session().type(await session().find(input), "   ");
       expect(await buttonDisabled("Generate Word Cloud")).toBe(true);

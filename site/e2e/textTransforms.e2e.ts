@@ -6,9 +6,7 @@ import { PATTERN_STOPPED_RESULT } from "../tools/text/find-and-replace/findAndRe
 import { TEXTS_TOO_LARGE_MESSAGE } from "../tools/text/text-diff/textDiff";
 import { currentEngine, openBrowser, type Browser } from "./harness/engines";
 import { openPage } from "./harness/pages";
-import type { Element } from "./harness/webdriver";
-
-const ELEMENT_KEY = "element-6066-11e4-a52e-4f735466cecf";
+import { clickByText, findByText, setFieldValue } from "./harness/interaction";
 
 // In the page: the text area or input named by its aria-label or by the form label over it.
 const findField = `
@@ -33,43 +31,24 @@ describe(`text transform and list pages (${currentEngine()})`, () => {
     expect(await browser.takePageErrors()).toEqual([]);
   });
 
-  // The workspace is pre-rendered; wait until React has hydrated it, or input would be lost.
-  async function openTool(route: string): Promise<void> {
-    await openPage(browser, route);
-    await browser.session.waitFor(
-      "const field = document.querySelector('.text-tool textarea'); return field !== null && Object.keys(field).some((key) => key.startsWith('__reactProps'));",
-      { what: `${route} to hydrate` },
-    );
-  }
+  const openTool = (route: string) => openPage(browser, route);
 
-  // Sets a field's whole text the way typing does for React (the WebKit driver cannot type "\n" or non-BMP characters).
+  // Sets the field named by its aria-label or by the form label over it.
   async function setField(name: string, value: string): Promise<void> {
-    await browser.session.execute(
+    const selector = await browser.session.execute<string>(
       `${findField}
        const field = findField(arguments[0]);
-       const prototype = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
-       Object.getOwnPropertyDescriptor(prototype, 'value').set.call(field, arguments[1]);
-       field.dispatchEvent(new Event('input', { bubbles: true }));`,
+       field.setAttribute('data-e2e-field', arguments[0]);
+       return '[data-e2e-field="' + arguments[0] + '"]';`,
       name,
-      value,
     );
+    await setFieldValue(browser, selector, value);
   }
 
-  // Centred in the window, so that the sticky header cannot cover it.
-  async function elementWithText(css: string, text: string): Promise<Element> {
-    const reference = await browser.session.waitFor<Record<string, string>>(
-      `const found = [...document.querySelectorAll(${JSON.stringify(css)})].find((element) => element.textContent === ${JSON.stringify(text)});
-       found?.scrollIntoView({ block: 'center' });
-       return found ?? null;`,
-      { what: `${css} reading ${JSON.stringify(text)}` },
-    );
-    return { id: reference[ELEMENT_KEY] as string };
-  }
-
-  const clickButton = async (caption: string) => browser.session.click(await elementWithText("button", caption));
+  const clickButton = (caption: string) => clickByText(browser, "button", caption);
   // Radio and check options are clicked by their exact labels, leading spaces included.
-  const choose = async (label: string) => browser.session.click(await elementWithText("label.radio-option", label));
-  const toggle = async (label: string) => browser.session.click(await elementWithText("label.check-option", label));
+  const choose = (label: string) => clickByText(browser, "label.radio-option", label);
+  const toggle = (label: string) => clickByText(browser, "label.check-option", label);
 
   const result = () =>
     browser.session.execute<string | null>("return document.querySelector('textarea[aria-label=\"Result\"]')?.value ?? null");
@@ -291,7 +270,7 @@ describe(`text transform and list pages (${currentEngine()})`, () => {
     // a second and reports no match. Either way the run ends and the page never hangs.
     await waitForResult(browser.engine === "chromium" ? PATTERN_STOPPED_RESULT : `${"a".repeat(40)}!`);
     expect(await resultLine()).toBe("0 replacements made");
-    const button = await elementWithText("button", "Replace All");
+    const button = await findByText(browser, "button", "Replace All");
     await setField("Find", "typ");
     await browser.session.click(button);
     await waitForResult("still xing");

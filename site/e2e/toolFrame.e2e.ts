@@ -148,24 +148,25 @@ describe(`tool page frame (${currentEngine()})`, () => {
 
   it("hands dropped files to the page in order, which keeps the first of three", async () => {
     await openPage(browser, "/text-tools/word-to-text");
-    const dropped = await browser.session.execute<{ highlightedWhileOver: boolean; highlightedAfter: boolean; selected: string }>(`
+    // React applies the drag's highlight in a later task than the event, so each state is waited for.
+    await browser.session.execute(`
       const zone = document.querySelector('.file-drop-zone');
       const files = new DataTransfer();
       for (const name of ['first.docx', 'second.pdf', 'third.png']) files.items.add(new File(['x'], name));
-      const drag = (type) => zone.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: files }));
-      const nextFrame = () => new Promise((resolve) => requestAnimationFrame(resolve));
-      drag('dragenter');
-      drag('dragover');
-      return nextFrame().then(() => {
-        const highlightedWhileOver = zone.classList.contains('highlighted');
-        drag('drop');
-        return nextFrame().then(() => ({
-          highlightedWhileOver,
-          highlightedAfter: zone.classList.contains('highlighted'),
-          selected: document.querySelector('.selected-file')?.textContent ?? '',
-        }));
-      });`);
-    expect(dropped).toEqual({ highlightedWhileOver: true, highlightedAfter: false, selected: "Selected: first.docx" });
+      window.__dragFiles = (type) => zone.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: files }));
+      window.__dragFiles('dragenter');
+      window.__dragFiles('dragover');`);
+    await browser.session.waitFor("return document.querySelector('.file-drop-zone').classList.contains('highlighted');", {
+      what: "the drop zone highlighted while files are over it",
+    });
+    await browser.session.execute("window.__dragFiles('drop');");
+    const selected = await browser.session.waitFor<string>("return document.querySelector('.selected-file')?.textContent;", {
+      what: "the dropped file chosen",
+    });
+    expect(selected).toBe("Selected: first.docx");
+    expect(await browser.session.execute("return document.querySelector('.file-drop-zone').classList.contains('highlighted');")).toBe(
+      false,
+    );
     expect(await browser.takePageErrors()).toEqual([]);
   });
 });
