@@ -1,4 +1,4 @@
-import { useMemo, useState } from "react";
+import { memo, useMemo, useState } from "react";
 import { TextInputSection } from "../TextInputSection";
 import { TextResultSection } from "../TextResultSection";
 import { useLiveInput } from "../useLiveInput";
@@ -38,8 +38,9 @@ interface FancyResultProps {
   readonly text: string;
 }
 
-// Each result converts in its own component, so that React can let a key through between conversions.
-function FancyResult({ heading, conversion, text }: FancyResultProps) {
+// Each result converts in its own component, so that React can let a key through between conversions;
+// a key that leaves the converted text as it is renders none of them.
+const FancyResult = memo(function FancyResult({ heading, conversion, text }: FancyResultProps) {
   const converted = useMemo(() => applyFixedConversion(conversion, text), [conversion, text]);
   return (
     <TextResultSection
@@ -50,4 +51,4 @@ function FancyResult({ heading, conversion, text }: FancyResultProps) {
       previewLength={FANCY_PREVIEW_LENGTH}
     />
   );
-}
+});
