@@ -24,7 +24,8 @@ function startOnce() {
       clearTimeout(timer);
       child.kill("SIGTERM");
       child.once("exit", () => {
-        rmSync(home, { recursive: true, force: true });
+        // The shell's web process may still be writing its caches for a moment after the shell has gone.
+        rmSync(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
         error ? reject(error) : resolve(milliseconds);
       });
     };

@@ -31,10 +31,19 @@ export interface TextToolCase {
   readonly compute: (text: string) => unknown;
   /** The computation needs the page's DOMParser, so it is not timed in Node. */
   readonly needsDomParser?: boolean;
+  /** The input is short and full: typing into it is not timed. */
+  readonly notTyped?: boolean;
 }
 
 const TEXT_AREA_INPUT = ".text-tool textarea";
-const RESULT_TEXT_AREA = `document.querySelector('.text-tool textarea[aria-label="Result"]')?.value`;
+
+// A result field shows the start of a long result with a note giving its length: both together
+// change whenever the result does.
+function shownTextAreaResult(selector: string): string {
+  return `((field) => field && field.value + (field.parentElement.querySelector('.result-preview-note')?.textContent ?? ''))(document.querySelector(${JSON.stringify(selector)}))`;
+}
+
+const RESULT_TEXT_AREA = shownTextAreaResult('.text-tool textarea[aria-label="Result"]');
 
 const backwardsCases: TextToolCase[] = (["letters", "words", "lines"] as const).map((mode: ReverseMode) => ({
   name: `Backwards Text Generator, ${mode}`,
@@ -69,7 +78,7 @@ const unicodeStyleCases: TextToolCase[] = [
     input: "prose",
     field: TEXT_AREA_INPUT,
     // The results are committed together: the last one stands for all of them.
-    shownResult: `[...document.querySelectorAll('.fancy-text-results textarea')].at(-1)?.value`,
+    shownResult: shownTextAreaResult(".fancy-text-results section:last-child textarea"),
     compute: (text) => fancyTextStyles.map(({ conversion }) => applyFixedConversion(conversion, text)),
   },
 ];
@@ -102,6 +111,7 @@ export const textToolCases: readonly TextToolCase[] = [
     field: ".text-tool input.form-input",
     shownResult: `document.querySelector('pre.ascii-art')?.textContent`,
     compute: (text) => renderAsciiArt(text, DEFAULT_FILL_CHARACTER, DEFAULT_LETTER_SPACING),
+    notTyped: true,
   },
 ];
 

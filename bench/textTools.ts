@@ -1,10 +1,11 @@
 // Time per recomputation of each live text tool on a 1 MB input (the ASCII art generator on its
-// longest input, 30 characters instead): the computation alone, in Node and in the page, and in the
-// page from setting the input to the result drawn (the computation, React's render, the DOM update,
-// style, layout and paint). Each run switches the input between its two versions; the first switch,
-// from the empty field, is a warm-up. Engines come from the command line: chromium (Chromium against
-// --serve) and webkit (the shell, under X); the bundle of the cases is made with the site's esbuild,
-// from the repository root.
+// longest input, 30 characters instead): the computation alone, in Node and in the page; in the page
+// from pasting a new input to the result drawn (the computation, React's render, the DOM update,
+// style, layout and paint); and from typing a key into the 1 MB input to the key drawn, and to the
+// new result drawn. Each paste switches the input between its two versions; the first run of each
+// kind is a warm-up. Engines come from the command line: chromium (Chromium against --serve) and
+// webkit (the shell, under X); the bundle of the cases is made with the site's esbuild, from the
+// repository root.
 import { execFileSync } from "node:child_process";
 import { performance } from "node:perf_hooks";
 
@@ -136,15 +137,21 @@ function timeComputationInPage(browser: Browser, index: number, toolCase: TextTo
 }
 
 interface PageRun {
-  // From setting the field until the result shown has changed, and until a task after the next
-  // animation frame, by which time that frame has been laid out and drawn.
+  // From the change until the result shown has changed, and until a task after the next animation
+  // frame, by which time that frame has been laid out and drawn.
   toResult: number;
   toDrawn: number;
+  // Typed changes only: from the key until the next frame is drawn, which shows the key in the field.
+  toKeyDrawn?: number;
 }
 
-// Sets the field to one of the two inputs kept in the page, the way typing does for React, and records
-// the times of the run in window.benchRun.
-function startRunScript(toolCase: TextToolCase): string {
+// After the next frame has been drawn.
+const AFTER_NEXT_FRAME = "requestAnimationFrame(() => setTimeout(";
+
+// Changes the field and records the times of the run in window.benchRun. "paste" sets the field to one
+// of the two inputs kept in the page, the way typing does for React; "type" types "x " at its start
+// as a key would, which the browser applies to the text it has laid out.
+function startRunScript(toolCase: TextToolCase, change: "paste" | "type"): string {
   return `
     const field = document.querySelector(${JSON.stringify(toolCase.field)});
     const shownResult = () => ${toolCase.shownResult};
@@ -152,21 +159,35 @@ function startRunScript(toolCase: TextToolCase): string {
     const run = { done: false };
     window.benchRun = run;
     let started;
+    let keyDrawn = ${change === "paste"};
+    const finish = () => { if (keyDrawn && run.toDrawn !== undefined) run.done = true; };
     const observer = new MutationObserver(() => {
       const current = shownResult();
       if (run.toResult !== undefined || current === undefined || current === previous) return;
       observer.disconnect();
       run.toResult = performance.now() - started;
-      requestAnimationFrame(() => setTimeout(() => {
+      ${AFTER_NEXT_FRAME}() => {
         run.toDrawn = performance.now() - started;
-        run.done = true;
+        finish();
       }));
     });
-    observer.observe(field.closest('.text-tool'), { subtree: true, childList: true, characterData: true });
-    const prototype = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
+    observer.observe(field.closest('.text-tool'), { subtree: true, childList: true, characterData: true, attributes: true });
+    ${
+      change === "paste"
+        ? `const prototype = field instanceof HTMLTextAreaElement ? HTMLTextAreaElement.prototype : HTMLInputElement.prototype;
     started = performance.now();
     Object.getOwnPropertyDescriptor(prototype, 'value').set.call(field, window.benchInputs[arguments[0]]);
-    field.dispatchEvent(new Event('input', { bubbles: true }));`;
+    field.dispatchEvent(new Event('input', { bubbles: true }));`
+        : `field.focus();
+    field.setSelectionRange(0, 0);
+    started = performance.now();
+    document.execCommand('insertText', false, 'x ');
+    ${AFTER_NEXT_FRAME}() => {
+      run.toKeyDrawn = performance.now() - started;
+      keyDrawn = true;
+      finish();
+    }));`
+    }`;
 }
 
 // Lets the page finish what a run leaves behind (late tasks, garbage) before the next one.
@@ -176,7 +197,7 @@ const settle = `
 `;
 
 async function timeInputToResult(browser: Browser, toolCase: TextToolCase): Promise<{ toResult: Runs; toDrawn: Runs }> {
-  const startRun = startRunScript(toolCase);
+  const startRun = startRunScript(toolCase, "paste");
   const toResult: number[] = [];
   let nextInput = 0;
   const drawn = await collectRuns(async () => {
@@ -188,6 +209,19 @@ async function timeInputToResult(browser: Browser, toolCase: TextToolCase): Prom
   });
   // The first time to the result belongs to the warm-up.
   return { toResult: { times: toResult.slice(1) }, toDrawn: drawn };
+}
+
+// Types into the field holding the first input; each run adds two characters to it.
+async function timeTyping(browser: Browser, toolCase: TextToolCase): Promise<{ toKeyDrawn: Runs; toDrawn: Runs }> {
+  const startRun = startRunScript(toolCase, "type");
+  const toKeyDrawn: number[] = [];
+  const drawn = await collectRuns(async () => {
+    const run = await runInPage<PageRun>(browser, startRun, 0, `the result of typing into ${toolCase.name}`);
+    await browser.session.executeAsync(settle);
+    toKeyDrawn.push(run.toKeyDrawn!);
+    return run.toDrawn;
+  });
+  return { toKeyDrawn: { times: toKeyDrawn.slice(1) }, toDrawn: drawn };
 }
 
 // Under automation the shell ends a page's process once the page has not answered for 10 s.
@@ -210,9 +244,13 @@ async function timeCaseInBrowser(browser: Browser, index: number, casesScript: s
     figures.push(`compute ${summary(await timeComputationInPage(browser, index, toolCase))}`);
     const { toResult, toDrawn } = await timeInputToResult(browser, toolCase);
     figures.push(
-      `input to result drawn ${summary(toDrawn)}, to result in the document ${milliseconds(median(toResult.times))}`,
-      `${toDrawn.times.length} runs`,
+      `pasted input to result drawn ${summary(toDrawn)}, to result in the document ${milliseconds(median(toResult.times))}`,
     );
+    if (!toolCase.notTyped) {
+      const typing = await timeTyping(browser, toolCase);
+      figures.push(`key to key drawn ${summary(typing.toKeyDrawn)}, key to result drawn ${summary(typing.toDrawn)}`);
+    }
+    figures.push(`${toDrawn.times.length} runs`);
     return { figures: figures.join("; "), pageEnded: false };
   } catch (error) {
     if (!(await endedByTheShell(browser))) throw error;
@@ -221,10 +259,38 @@ async function timeCaseInBrowser(browser: Browser, index: number, casesScript: s
   }
 }
 
+// The floor under every tool's typing figure: a key typed into a bare text area (on an emptied page,
+// without React) holding the same 1 MB text.
+async function timeBareTextArea(browser: Browser): Promise<Runs> {
+  await openPage(browser, "/contact");
+  await browser.session.execute(
+    `document.body.innerHTML = '<textarea rows="6" spellcheck="false" style="width: 700px"></textarea>';
+     document.querySelector('textarea').value = arguments[0];`,
+    inputsOf("prose")[0],
+  );
+  return collectRuns(async () => {
+    const time = await browser.session.executeAsync<number>(
+      `const done = arguments[arguments.length - 1];
+       const field = document.querySelector('textarea');
+       field.focus();
+       field.setSelectionRange(0, 0);
+       const length = field.value.length;
+       const started = performance.now();
+       document.execCommand('insertText', false, 'x ');
+       if (field.value.length !== length + 2) throw new Error('the key did not reach the text area');
+       ${AFTER_NEXT_FRAME}() => done(performance.now() - started)));`,
+    );
+    await browser.session.executeAsync(settle);
+    return time;
+  });
+}
+
 async function timeInBrowser(engine: Engine, casesScript: string): Promise<void> {
   let browser = await openBrowser({ engine });
   try {
+    console.log(`    ${"A bare text area".padEnd(NAME_WIDTH)}key to key drawn ${summary(await timeBareTextArea(browser))}`);
     for (const [index, toolCase] of textToolCases.entries()) {
+      if (!toolCase.name.includes(caseFilter)) continue;
       const { figures, pageEnded } = await timeCaseInBrowser(browser, index, casesScript);
       printRow(toolCase, figures);
       if (pageEnded) {
@@ -244,6 +310,8 @@ function requestedEngines(): Engine[] {
 }
 
 const engines = requestedEngines();
+// TEXT_TOOL_CASE limits the browser runs to the cases whose names contain it.
+const caseFilter = process.env.TEXT_TOOL_CASE ?? "";
 const [prose] = inputsOf("prose");
 const [html] = inputsOf("html");
 console.log(
