@@ -149,7 +149,7 @@ interface PageRun {
 const AFTER_NEXT_FRAME = "requestAnimationFrame(() => setTimeout(";
 
 // Changes the field and records the times of the run in window.benchRun. "paste" sets the field to one
-// of the two inputs kept in the page, the way typing does for React; "type" types "x " at its start
+// of the two inputs kept in the page, the way typing does for React; "type" types " x" at its end
 // as a key would, which the browser applies to the text it has laid out.
 function startRunScript(toolCase: TextToolCase, change: "paste" | "type"): string {
   return `
@@ -179,9 +179,9 @@ function startRunScript(toolCase: TextToolCase, change: "paste" | "type"): strin
     Object.getOwnPropertyDescriptor(prototype, 'value').set.call(field, window.benchInputs[arguments[0]]);
     field.dispatchEvent(new Event('input', { bubbles: true }));`
         : `field.focus();
-    field.setSelectionRange(0, 0);
+    field.setSelectionRange(field.value.length, field.value.length);
     started = performance.now();
-    document.execCommand('insertText', false, 'x ');
+    document.execCommand('insertText', false, ' x');
     ${AFTER_NEXT_FRAME}() => {
       run.toKeyDrawn = performance.now() - started;
       keyDrawn = true;
@@ -260,8 +260,8 @@ async function timeCaseInBrowser(browser: Browser, index: number, casesScript: s
 }
 
 // The floor under every tool's typing figure: a key typed into a bare text area (on an emptied page,
-// without React) holding the same 1 MB text.
-async function timeBareTextArea(browser: Browser): Promise<Runs> {
+// without React) holding the same 1 MB text, at its start or at its end (where the tools are timed).
+async function timeBareTextArea(browser: Browser, at: "start" | "end"): Promise<Runs> {
   await openPage(browser, "/contact");
   await browser.session.execute(
     `document.body.innerHTML = '<textarea rows="6" spellcheck="false" style="width: 700px"></textarea>';
@@ -272,9 +272,10 @@ async function timeBareTextArea(browser: Browser): Promise<Runs> {
     const time = await browser.session.executeAsync<number>(
       `const done = arguments[arguments.length - 1];
        const field = document.querySelector('textarea');
-       field.focus();
-       field.setSelectionRange(0, 0);
        const length = field.value.length;
+       const caret = ${at === "start" ? 0 : "length"};
+       field.focus();
+       field.setSelectionRange(caret, caret);
        const started = performance.now();
        document.execCommand('insertText', false, 'x ');
        if (field.value.length !== length + 2) throw new Error('the key did not reach the text area');
@@ -288,7 +289,10 @@ async function timeBareTextArea(browser: Browser): Promise<Runs> {
 async function timeInBrowser(engine: Engine, casesScript: string): Promise<void> {
   let browser = await openBrowser({ engine });
   try {
-    console.log(`    ${"A bare text area".padEnd(NAME_WIDTH)}key to key drawn ${summary(await timeBareTextArea(browser))}`);
+    for (const at of ["start", "end"] as const) {
+      const name = `A bare text area, key at the ${at}`;
+      console.log(`    ${name.padEnd(NAME_WIDTH)}key to key drawn ${summary(await timeBareTextArea(browser, at))}`);
+    }
     for (const [index, toolCase] of textToolCases.entries()) {
       if (!toolCase.name.includes(caseFilter)) continue;
       const { figures, pageEnded } = await timeCaseInBrowser(browser, index, casesScript);
