@@ -6,7 +6,7 @@ import path from "node:path";
 import { Document, HeadingLevel, Packer, Paragraph, TextRun } from "docx";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 
-import { previewNote, RESULT_PREVIEW_LENGTH } from "../frame/widgets/textPreview";
+import { previewNote, previewOfText } from "../frame/widgets/textPreview";
 import { htmlToMarkdown } from "../tools/text/html-to-markdown/htmlToMarkdown";
 import { markdownToHtml } from "../tools/text/markdown-to-html/markdownToHtml";
 import { fancyTextStyles, styleConverterPages } from "../tools/text/unicodeStyles/stylePages";
@@ -83,13 +83,15 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
       await copyAndSeeToast("Copy");
     });
 
-    it("shows the start of a very long result and copies all of it", async () => {
+    it("shows the start of the result of a 5 MB paste and copies all of it", async () => {
       await openPage(browser, "/text-generators/bold-text-generator");
-      const text = "Hello world\n".repeat(90_000);
+      const text = `${"Hello world ".repeat(40)}\n`.repeat(10_400);
       const expected = applyFixedConversion("bold", text);
+      // Bold letters are surrogate pairs and the 100,000-unit cut falls inside one: 99,999 are shown.
+      const { shown } = previewOfText(expected);
       await setValue(input, text);
-      await findByText(".result-preview-note", previewNote(RESULT_PREVIEW_LENGTH, expected.length));
-      expect(await valueOf(result)).toBe(expected.slice(0, RESULT_PREVIEW_LENGTH));
+      await findByText(".result-preview-note", previewNote(shown.length, expected.length));
+      expect(await valueOf(result)).toBe(shown);
 
       await session().execute(
         `const clipboard = navigator.clipboard;
@@ -97,10 +99,13 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
          clipboard.writeText = (copied) => { window.__copied = copied; return writeText(copied); };`,
       );
       await copyAndSeeToast("Copy");
-      const copied = await session().execute<{ length: number; end: string }>(
-        "return { length: window.__copied.length, end: window.__copied.slice(-40) };",
+      // The last whole line: a fixed-length tail could begin with half a pair, which the driver cannot carry.
+      const copied = await session().execute<{ length: number; lastLine: string }>(
+        `const copied = window.__copied;
+         return { length: copied.length, lastLine: copied.slice(copied.lastIndexOf('\\n', copied.length - 2) + 1) };`,
       );
-      expect(copied).toEqual({ length: expected.length, end: expected.slice(-40) });
+      const lastLine = expected.slice(expected.lastIndexOf("\n", expected.length - 2) + 1);
+      expect(copied).toEqual({ length: expected.length, lastLine });
     });
 
     it("adds zalgo marks at the chosen intensity and draws anew on Regenerate", async () => {
