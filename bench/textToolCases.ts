@@ -45,33 +45,22 @@ function shownTextAreaResult(selector: string): string {
 
 const RESULT_TEXT_AREA = shownTextAreaResult('.text-tool textarea[aria-label="Result"]');
 
-const backwardsCases: TextToolCase[] = (["letters", "words", "lines"] as const).map((mode: ReverseMode) => ({
-  name: `Backwards Text Generator, ${mode}`,
-  route: "/text-tools/backwards-text-generator",
-  input: "prose",
-  field: TEXT_AREA_INPUT,
-  choice: mode,
-  shownResult: RESULT_TEXT_AREA,
-  compute: (text) => reverseText(text, mode),
-}));
+// Most live tools take prose in their text area and show one result field.
+function proseCase(name: string, route: string, compute: (text: string) => unknown, choice?: string): TextToolCase {
+  return { name, route, input: "prose", field: TEXT_AREA_INPUT, choice, shownResult: RESULT_TEXT_AREA, compute };
+}
+
+const backwardsCases: TextToolCase[] = (["letters", "words", "lines"] as const).map((mode: ReverseMode) =>
+  proseCase(`Backwards Text Generator, ${mode}`, "/text-tools/backwards-text-generator", (text) => reverseText(text, mode), mode),
+);
 
 const unicodeStyleCases: TextToolCase[] = [
-  ...styleConverterPages.map(({ title, route, conversion }): TextToolCase => ({
-    name: title,
-    route,
-    input: "prose",
-    field: TEXT_AREA_INPUT,
-    shownResult: RESULT_TEXT_AREA,
-    compute: (text) => applyFixedConversion(conversion, text),
-  })),
-  ...randomEffectPages.map(({ title, route, effect }): TextToolCase => ({
-    name: title,
-    route,
-    input: "prose",
-    field: TEXT_AREA_INPUT,
-    shownResult: RESULT_TEXT_AREA,
-    compute: (text) => applyRandomConversion(effect, text, defaultIntensity),
-  })),
+  ...styleConverterPages.map(({ title, route, conversion }) =>
+    proseCase(title, route, (text) => applyFixedConversion(conversion, text)),
+  ),
+  ...randomEffectPages.map(({ title, route, effect }) =>
+    proseCase(title, route, (text) => applyRandomConversion(effect, text, defaultIntensity)),
+  ),
   {
     name: `${fancyTextPage.title} (${fancyTextStyles.length} results)`,
     route: fancyTextPage.route,

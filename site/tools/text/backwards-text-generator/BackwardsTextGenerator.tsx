@@ -2,8 +2,8 @@ import { useMemo, useState } from "react";
 import { ChoiceGroup, ToolSection } from "../../../frame/widgets";
 import { TextInputSection } from "../TextInputSection";
 import { TextResultSection } from "../TextResultSection";
-import { DEFAULT_REVERSE_MODE, REVERSE_MODES, reverseText, type ReverseMode } from "./backwardsTextGenerator";
 import { useLiveInput } from "../useLiveInput";
+import { DEFAULT_REVERSE_MODE, REVERSE_MODES, reverseText, type ReverseMode } from "./backwardsTextGenerator";
 
 export default function BackwardsTextGenerator() {
   const [input, setInput] = useState("");

@@ -2,8 +2,8 @@ import { useMemo, useState } from "react";
 import { CheckOption, ToolSection } from "../../../frame/widgets";
 import { TextInputSection } from "../TextInputSection";
 import { TextResultSection } from "../TextResultSection";
-import { DEFAULT_STRIP_HTML_OPTIONS, stripHtmlTags, type StripHtmlOptions } from "./stripHtmlTags";
 import { useLiveInput } from "../useLiveInput";
+import { DEFAULT_STRIP_HTML_OPTIONS, stripHtmlTags, type StripHtmlOptions } from "./stripHtmlTags";
 
 export default function StripHtmlTags() {
   const [input, setInput] = useState("");

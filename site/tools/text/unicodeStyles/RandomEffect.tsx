@@ -1,6 +1,7 @@
 import { useMemo, useState } from "react";
 import { SecondaryButton, ToolSection } from "../../../frame/widgets";
 import { SliderField } from "../SliderField";
+import { useLiveInput } from "../useLiveInput";
 import { StyleInputSection, StyleResultSection } from "./StyleConverter";
 import { intensityControl } from "./stylePages";
 import {
@@ -10,7 +11,6 @@ import {
   minimumIntensity,
   type RandomConversion,
 } from "./unicodeStyles";
-import { useLiveInput } from "../useLiveInput";
 
 /** The workspace of the zalgo and glitch pages: random marks drawn anew on every change. */
 export function RandomEffect({ effect }: { readonly effect: RandomConversion }) {

@@ -1,9 +1,9 @@
 import { useMemo, useState } from "react";
 import { TextInputSection } from "../TextInputSection";
 import { TextResultSection } from "../TextResultSection";
+import { useLiveInput } from "../useLiveInput";
 import { singleStyleForm } from "./stylePages";
 import { applyFixedConversion, type FixedConversion } from "./unicodeStyles";
-import { useLiveInput } from "../useLiveInput";
 
 /** The workspace of a single-style page: the text converted live by one conversion. */
 export function StyleConverter({ conversion }: { readonly conversion: FixedConversion }) {

@@ -1,6 +1,7 @@
 import { memo, useDeferredValue, useMemo, useState } from "react";
 import { CheckOption, Select, ToolSection } from "../../../frame/widgets";
 import { TextInputSection } from "../TextInputSection";
+import { useLiveInput } from "../useLiveInput";
 import {
   DEFAULT_WORD_FREQUENCY_OPTIONS,
   IGNORE_CASE_LABEL,
@@ -11,7 +12,6 @@ import {
   type WordFrequencyOptions,
   type WordFrequencyResult,
 } from "./wordFrequencyCounter";
-import { useLiveInput } from "../useLiveInput";
 
 const MIN_LENGTH_OPTIONS = MIN_LENGTH_CHOICES.map((length) => ({ value: length, label: String(length) }));
 
