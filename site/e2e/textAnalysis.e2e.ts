@@ -140,7 +140,10 @@ describe(`text analysis and generator pages (${currentEngine()})`, () => {
          };`,
       );
     await browser.session.type(await browser.session.find(".text-tool textarea"), "The cat saw the hat. Don't tell the cat!");
-    await browser.session.waitFor("return document.querySelector('.frequency-table') !== null", { what: "the table" });
+    await browser.session.waitFor(
+      "return document.querySelectorAll('.text-tool .section-label')[2]?.textContent === 'Results — 6 unique words, 9 total'",
+      { what: "the table of the whole text" },
+    );
     expect(await readTable()).toEqual({
       heading: "Results — 6 unique words, 9 total",
       rows: [

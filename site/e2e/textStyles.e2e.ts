@@ -49,6 +49,14 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
   const waitForValue = (selector: string, what: string) =>
     session().waitFor<string>(`return document.querySelector(${quoted(selector)})?.value || null;`, { what });
 
+  // The decorated field's value once its bare letters are the whole typed text, not a result of the first keys.
+  const waitForDecorated = (selector: string, typed: string, what: string) =>
+    session().waitFor<string>(
+      `const value = document.querySelector(${quoted(selector)})?.value ?? "";
+       return value.replace(${combiningMarks}, "").replace(${glitchBlocks}, "") === ${quoted(typed)} ? value : null;`,
+      { what },
+    );
+
   const buttonDisabled = (label: string) =>
     session().execute<boolean>(
       `return [...document.querySelectorAll('button')].find((button) => button.textContent === arguments[0]).disabled;`,
@@ -112,7 +120,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
       await openPage(browser, "/text-generators/zalgo-text-generator");
       await findByText("label", "Intensity: 5");
       await session().type(await session().find(input), "ab c");
-      const atFive = await waitForValue(result, "the zalgo result");
+      const atFive = await waitForDecorated(result, "ab c", "the zalgo result");
       expect(atFive.replace(combiningMarks, "")).toBe("ab c");
       // 5 above, 1 in the middle and 5 below each letter; the space stays bare.
       expect(atFive.match(combiningMarks)).toHaveLength(3 * 11);
@@ -137,7 +145,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
     it("adds glitch marks and blocks to every character but spaces", async () => {
       await openPage(browser, "/text-generators/glitch-text-generator");
       await session().type(await session().find(input), "ab c");
-      const glitched = await waitForValue(result, "the glitch result");
+      const glitched = await waitForDecorated(result, "ab c", "the glitch result");
       expect(glitched.replace(combiningMarks, "").replace(glitchBlocks, "")).toBe("ab c");
       expect(glitched.match(combiningMarks)).toHaveLength(3 * 2);
     });
@@ -145,9 +153,17 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
     it("shows the 18 fancy styles while there is text, each with its own copy", async () => {
       await openPage(browser, "/text-generators/fancy-text-generator");
       await session().type(await session().find('textarea[aria-label="Your Text"]'), "Fancy 7");
-      await session().waitFor("return document.querySelectorAll('.fancy-text-results textarea').length === 18", {
-        what: "18 results",
-      });
+      const expected = fancyTextStyles.map(({ heading, conversion }) => ({
+        heading,
+        value: applyFixedConversion(conversion, "Fancy 7"),
+        copy: "Copy",
+      }));
+      // The results of the whole text, not of the first keys.
+      await session().waitFor(
+        `const values = [...document.querySelectorAll('.fancy-text-results textarea')].map((field) => field.value);
+         return JSON.stringify(values) === ${quoted(JSON.stringify(expected.map(({ value }) => value)))};`,
+        { what: "18 results of the whole text" },
+      );
       const shown = await session().execute<{ heading: string; value: string; copy: string }[]>(
         `return [...document.querySelectorAll('.fancy-text-results .tool-section')].map((section) => ({
            heading: section.querySelector('.section-label').textContent,
@@ -155,9 +171,7 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
            copy: section.querySelector('button').textContent,
          }));`,
       );
-      expect(shown).toEqual(
-        fancyTextStyles.map(({ heading, conversion }) => ({ heading, value: applyFixedConversion(conversion, "Fancy 7"), copy: "Copy" })),
-      );
+      expect(shown).toEqual(expected);
       await session().click(await session().find(".fancy-text-results .tool-section:nth-child(3) button"));
       await waitForCopyToast();
 
