@@ -15,6 +15,7 @@ import { wordToHtmlTexts, wordToTextTexts } from "../tools/text/wordDocuments";
 import { currentEngine, openBrowser, type Browser } from "./harness/engines";
 import { openPage } from "./harness/pages";
 import { clickByText, findByText as findElementByText, setFieldValue } from "./harness/interaction";
+import { sleep } from "./harness/webdriver";
 
 const combiningMarks = /\p{M}/gu;
 // The glitch blocks: box drawing (U+2500 to U+257F), block elements and geometric shapes.
@@ -338,6 +339,12 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
       expect(await buttonDisabled("Generate Word Cloud")).toBe(true);
       expect(await session().execute<number>(colouredPixels)).toBe(0);
       expect(await session().execute("return document.querySelector('.word-cloud-preview canvas').width")).toBe(800);
+
+      // Only stop words and one-letter words: nothing is counted, so there is no image to save.
+      await setValue(input, "the a I");
+      await clickButton("Generate Word Cloud");
+      await sleep(300);
+      expect(await session().execute("return document.querySelector('.word-cloud-download')")).toBeNull();
 
       await setValue(input, "river stone river mountain river stone forest cloud the and");
       await clickButton("Generate Word Cloud");

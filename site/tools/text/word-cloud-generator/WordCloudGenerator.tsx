@@ -17,13 +17,17 @@ export default function WordCloudGenerator() {
   const [options, setOptions] = useState(defaultWordCloudOptions);
   // The background of the image drawn last; none has been drawn while undefined.
   const [drawnBackground, setDrawnBackground] = useState<Background>();
+  // Offered once a generation has counted a word, and from then on.
+  const [downloadOffered, setDownloadOffered] = useState(false);
   const canvas = useRef<HTMLCanvasElement>(null);
 
   const generate = () => {
     const context = canvas.current?.getContext("2d");
     if (!context) return;
-    drawWordCloud(context, planWordCloud(text, options, canvasTextMeasurer(context)));
+    const plan = planWordCloud(text, options, canvasTextMeasurer(context));
+    drawWordCloud(context, plan);
     setDrawnBackground(options.background);
+    if (plan.counted) setDownloadOffered(true);
   };
 
   const download = () =>
@@ -48,7 +52,7 @@ export default function WordCloudGenerator() {
         <div className={`word-cloud-preview ${backdropClasses[drawnBackground ?? options.background]}`}>
           <canvas ref={canvas} width={imageSize.width} height={imageSize.height} role="img" aria-label="Word cloud" />
         </div>
-        {drawnBackground !== undefined && (
+        {downloadOffered && (
           <SecondaryButton small={false} className="word-cloud-download" onClick={download}>
             {wordCloudTexts.downloadLabel}
           </SecondaryButton>

@@ -119,7 +119,7 @@ describe("planWordCloud", () => {
 
   it("leaves out a word too long for the image, leaving only the background", () => {
     const plan = planWordCloud("supercalifragilistic", options({ background: "Black" }), () => 1000);
-    expect(plan).toEqual({ width: 800, height: 600, backgroundFill: "#000000", words: [] });
+    expect(plan).toEqual({ width: 800, height: 600, backgroundFill: "#000000", counted: true, words: [] });
   });
 
   it("draws nothing but the background when no word counts", () => {
@@ -127,6 +127,7 @@ describe("planWordCloud", () => {
       width: 800,
       height: 600,
       backgroundFill: undefined,
+      counted: false,
       words: [],
     });
   });

@@ -23,6 +23,8 @@ export interface WordCloudPlan {
   readonly height: number;
   /** The colour the image is filled with first; undefined leaves it transparent. */
   readonly backgroundFill: string | undefined;
+  /** False when no word counted: only the background is drawn and no image is offered for download. */
+  readonly counted: boolean;
   readonly words: readonly PlacedWord[];
 }
 
@@ -83,6 +85,7 @@ export function planWordCloud(text: string, options: WordCloudOptions, measureTe
   return {
     ...imageSize,
     backgroundFill: backgroundFills[options.background],
+    counted: ranked.length > 0,
     words: ranked.length === 0 ? [] : placeWords(styleWords(ranked, options, measureText)),
   };
 }
