@@ -47,7 +47,7 @@ export function markdownToHtml(markdown: string): string {
 export const markdownToHtmlTexts = {
   inputHeading: "Markdown Input",
   inputRows: 10,
-  placeholder: "# Hello World\n\nThis is **bold** and *italic* text.\n\n- Item 1\n- Item 2\n\n[Link](https://example.com)",
+  placeholder: "# Hello World This is **bold** and *italic* text. - Item 1 - Item 2 [Link](https://example.com)",
   convertLabel: "Convert to HTML",
   codeTab: "HTML Code",
   previewTab: "Preview",
