@@ -12,6 +12,8 @@ export default function TextDiff() {
   // The comparison runs in a worker, so that the page stays responsive while a long one is worked out.
   const compare = async () => {
     setComparing(true);
+    // A new comparison clears the message of the last one; a shown result stays until the new one is ready.
+    setOutcome((previous) => (previous?.status === "compared" ? previous : undefined));
     try {
       setOutcome(await compareInWorker({ original, modified }));
     } catch (error) {
