@@ -151,6 +151,26 @@ describe.runIf(currentEngine() === "webkit")("web view services in the shell", (
     }
   });
 
+  it("hands the user's click on a link off the site to the browser, but not a frame's own load", async () => {
+    await browser.session.execute(
+      `const frame = document.createElement('iframe');
+       frame.src = 'https://example.com/framed';
+       frame.id = 'e2e-frame';
+       document.body.append(frame);
+       const link = document.createElement('a');
+       link.href = 'https://example.com/clicked';
+       link.textContent = 'clicked';
+       link.id = 'e2e-link';
+       document.body.prepend(link);`,
+    );
+    expect(await browser.waitForShellLine(/(opening|not following) https:\/\/example\.com\/framed/)).toBe("not following");
+
+    await browser.session.click(await browser.session.find("#e2e-link"));
+    expect(await browser.waitForShellLine(/(opening|not following) https:\/\/example\.com\/clicked/)).toBe("opening");
+    expect(await browser.session.url()).toBe(browser.url("/"));
+    await browser.session.execute("document.getElementById('e2e-frame').remove(); document.getElementById('e2e-link').remove();");
+  });
+
   it("grants media capture to the content origin", async () => {
     // Xvfb has no camera or microphone: the request must fail for want of a device, not of permission.
     const outcome = await browser.session.executeAsync<string>(

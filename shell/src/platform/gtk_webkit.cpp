@@ -13,6 +13,7 @@
 #include <string>
 
 #include "automation_watchdog.hpp"
+#include "navigation_policy.hpp"
 #include "platform.hpp"
 #include "request.hpp"
 
@@ -21,16 +22,6 @@ namespace {
 
 std::string data_folder(const AppConfig& config, const char* user_folder) {
   return (std::filesystem::path(user_folder) / std::string(config.identifier)).string();
-}
-
-bool is_content_uri(const AppConfig& config, std::string_view uri) {
-  const std::string origin(config.content_origin);
-  return uri == origin || uri.starts_with(origin + "/");
-}
-
-bool is_external_uri(std::string_view uri) {
-  return uri.starts_with("http:") || uri.starts_with("https:") || uri.starts_with("mailto:") ||
-         uri.starts_with("tel:");
 }
 
 class GtkShell {
@@ -254,26 +245,34 @@ gboolean GtkShell::on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* d
   WebKitNavigationAction* action =
       webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const std::string uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const NavigationRequest request{
+      .uri = uri,
+      .new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION,
+      .user_gesture = webkit_navigation_action_is_user_gesture(action) != FALSE,
+  };
 
-  if (is_external_uri(uri)) {
-    // Pages never leave the content origin inside the window: the user's browser opens them.
-    if (!self->options_.automation) {
-      GError* error = nullptr;
-      if (!gtk_show_uri_on_window(GTK_WINDOW(self->window_), uri.c_str(), GDK_CURRENT_TIME, &error)) {
-        self->context_.log.error(std::string("cannot open ") + uri + ": " + error->message);
-        g_error_free(error);
+  switch (decide_navigation(self->context_.config, request)) {
+    case NavigationVerdict::allow:
+      return FALSE;
+    case NavigationVerdict::open_in_browser:
+      self->context_.log.info("opening " + uri + " in the user's browser");
+      if (!self->options_.automation) {
+        GError* error = nullptr;
+        if (!gtk_show_uri_on_window(GTK_WINDOW(self->window_), uri.c_str(), GDK_CURRENT_TIME, &error)) {
+          self->context_.log.error(std::string("cannot open ") + uri + ": " + error->message);
+          g_error_free(error);
+        }
       }
-    }
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
+      break;
+    case NavigationVerdict::load_in_window:
+      webkit_web_view_load_uri(view, uri.c_str());
+      break;
+    case NavigationVerdict::ignore:
+      self->context_.log.info("not following " + uri);
+      break;
   }
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-    // There is one window: a new-window link within the site opens in it.
-    if (is_content_uri(self->context_.config, uri)) webkit_web_view_load_uri(view, uri.c_str());
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-  }
-  return FALSE;
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
 }
 
 gboolean GtkShell::on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer data) {

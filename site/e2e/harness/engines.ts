@@ -30,6 +30,8 @@ export interface Browser {
   url(route: string): string;
   // Uncaught page errors, console errors and failed content requests since the last call.
   takePageErrors(): Promise<string[]>;
+  // Waits for a line of the shell's log matching the pattern and gives its first group, or the line.
+  waitForShellLine(pattern: RegExp): Promise<string>;
   close(): Promise<void>;
 }
 
@@ -66,6 +68,7 @@ async function openShell(shellArguments: string[]): Promise<Browser> {
       origin,
       url: (route) => origin + route,
       takePageErrors: async () => driver.takeLines().filter(isPageErrorLine),
+      waitForShellLine: (pattern) => driver.waitForLine(pattern),
       close: async () => {
         await session.delete().catch(() => undefined);
         // Let the shell close its window and end normally: storage is written on the way out.
@@ -136,6 +139,7 @@ async function openChromium(): Promise<Browser> {
         const serverErrors = server.takeLines().filter(isPageErrorLine);
         return [...entries.filter((entry) => entry.level === 'SEVERE').map((entry) => entry.message), ...serverErrors];
       },
+      waitForShellLine: (pattern) => server.waitForLine(pattern),
       close: async () => {
         await session.delete().catch(() => undefined);
         stopAll();
