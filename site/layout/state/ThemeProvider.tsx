@@ -1,4 +1,4 @@
-import { createContext, useCallback, useContext, useEffect, useMemo, useState, type ReactNode } from "react";
+import { createContext, useCallback, useContext, useLayoutEffect, useMemo, useState, type ReactNode } from "react";
 import { browserStorage } from "./browserStorage";
 import { initialTheme, otherTheme, systemPrefersDark, themeStorageKey, type Theme } from "./theme";
 
@@ -13,7 +13,9 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
   const [theme, setTheme] = useState<Theme>("light");
   const [loaded, setLoaded] = useState(false);
 
-  useEffect(() => {
+  // Layout effects, so that the theme is on the document before it is painted: a page rendered afresh
+  // (not hydrated) takes the document element over and drops the attribute the head script set.
+  useLayoutEffect(() => {
     setTheme((fallback) => {
       try {
         const storage = browserStorage();
@@ -26,7 +28,7 @@ export function ThemeProvider({ children }: { children: ReactNode }) {
     setLoaded(true);
   }, []);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!loaded) return;
     document.documentElement.setAttribute("data-theme", theme);
     try {
