@@ -36,6 +36,7 @@ import { tool as wordFrequencyCounter } from "./tools/text/word-frequency-counte
 import { tool as wordToHtml } from "./tools/text/word-to-html/tool";
 import { tool as wordToText } from "./tools/text/word-to-text/tool";
 import { tool as zalgoTextGenerator } from "./tools/text/zalgo-text-generator/tool";
+import { mathTools } from "./tools/math/index";
 import type { ToolDeclaration } from "./tools/toolDeclaration";
 import { unlistedToolPages } from "./tools/unlistedToolPages";
 
@@ -86,6 +87,7 @@ const builtTools: readonly ToolDeclaration[] = [
   randomTextGenerator,
   sentenceCounter,
   wordFrequencyCounter,
+  ...mathTools,
 ];
 
 export const toolRoutes: readonly ToolDeclaration[] = gatherToolRoutes(categories, unlistedToolPages, builtTools);

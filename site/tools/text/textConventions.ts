@@ -5,8 +5,3 @@ export type RandomSource = () => number;
 export function splitLines(text: string): string[] {
   return text.split("\n");
 }
-
-/** "1 duplicate line", "2 duplicate lines", "0 replacements". */
-export function countOf(count: number, noun: string): string {
-  return `${count} ${noun}${count === 1 ? "" : "s"}`;
-}

@@ -1,4 +1,4 @@
-import { countOf } from "../textConventions";
+import { countOf } from "../../kits/numbers";
 
 export interface FindAndReplaceJob {
   readonly input: string;

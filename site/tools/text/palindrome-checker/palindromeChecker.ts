@@ -1,4 +1,4 @@
-import { countOf } from "../textConventions";
+import { countOf } from "../../kits/numbers";
 import { splitAtWhiteSpace } from "../whiteSpaceWords";
 
 export const PALINDROME_VERDICTS = {

@@ -1,4 +1,5 @@
-import { countOf, splitLines } from "../textConventions";
+import { countOf } from "../../kits/numbers";
+import { splitLines } from "../textConventions";
 
 export interface DuplicateLinesRemoval {
   /** The kept lines in their first form and order, joined by "\n". */

@@ -1,0 +1,62 @@
+import type { ReactNode } from "react";
+import { FieldGroup, ResultLine, Select, TextInput, ToolSection, type SelectOption } from "../../frame/widgets";
+
+interface NumberFieldProps {
+  readonly label: ReactNode;
+  readonly value: string;
+  readonly onValueChange: (text: string) => void;
+  readonly placeholder?: string;
+  readonly min?: number;
+  readonly max?: number;
+  readonly step?: number | "any";
+  readonly onEnter?: () => void;
+}
+
+/** A labelled number field that keeps its text as typed. */
+export function NumberField({ label, value, onValueChange, placeholder, min, max, step = "any", onEnter }: NumberFieldProps) {
+  return (
+    <FieldGroup label={label}>
+      <TextInput
+        type="number"
+        value={value}
+        onValueChange={onValueChange}
+        placeholder={placeholder}
+        min={min}
+        max={max}
+        step={step}
+        onKeyDown={onEnter && ((event) => event.key === "Enter" && onEnter())}
+      />
+    </FieldGroup>
+  );
+}
+
+/** The integers 0 to 10, each option reading as the number itself. */
+export const DECIMAL_PLACES_OPTIONS: readonly SelectOption<number>[] = Array.from({ length: 11 }, (_, places) => ({
+  value: places,
+  label: String(places),
+}));
+
+interface DecimalPlacesFieldProps {
+  readonly label?: string;
+  readonly value: number;
+  readonly onValueChange: (places: number) => void;
+}
+
+/** "Decimals" (or the page's own label): a select of 0 to 10 decimal places. */
+export function DecimalPlacesField({ label = "Decimals", value, onValueChange }: DecimalPlacesFieldProps) {
+  return (
+    <FieldGroup label={label}>
+      <Select value={value} options={DECIMAL_PLACES_OPTIONS} onValueChange={onValueChange} />
+    </FieldGroup>
+  );
+}
+
+/** The "Result" panel, with an optional formula line under its content. */
+export function ResultSection({ formula, children }: { readonly formula?: ReactNode; readonly children: ReactNode }) {
+  return (
+    <ToolSection label="Result">
+      {children}
+      {formula !== undefined && <ResultLine>{formula}</ResultLine>}
+    </ToolSection>
+  );
+}
