@@ -1,0 +1,34 @@
+import { useState } from "react";
+import { PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { calculatePower, powerFormula } from "./exponentCalculator";
+
+export default function ExponentCalculator() {
+  const [base, setBase] = useState("");
+  const [exponent, setExponent] = useState("");
+  const [decimals, setDecimals] = useState(6);
+  const [result, setResult] = useState<string>();
+
+  const press = () => {
+    const text = calculatePower(base, exponent, decimals);
+    if (text !== undefined) setResult(text);
+  };
+
+  return (
+    <div className="arithmetic-tool">
+      <ToolSection label="Input">
+        <TwoColumnRow>
+          <NumberField label="Base" value={base} onValueChange={setBase} placeholder="e.g. 2" />
+          <NumberField label="Exponent" value={exponent} onValueChange={setExponent} placeholder="e.g. 10" />
+          <DecimalPlacesField value={decimals} onValueChange={setDecimals} />
+        </TwoColumnRow>
+      </ToolSection>
+      <PrimaryButton onClick={press}>Calculate</PrimaryButton>
+      {result !== undefined && (
+        <ResultSection formula={powerFormula(base, exponent, result)}>
+          <ResultDisplay>{result}</ResultDisplay>
+        </ResultSection>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,34 @@
+import { useState } from "react";
+import { PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { calculateLogarithm, logarithmFormula } from "./logarithmCalculator";
+
+export default function LogarithmCalculator() {
+  const [value, setValue] = useState("");
+  const [base, setBase] = useState("10");
+  const [decimals, setDecimals] = useState(6);
+  const [result, setResult] = useState<string>();
+
+  const press = () => {
+    const text = calculateLogarithm(value, base, decimals);
+    if (text !== undefined) setResult(text);
+  };
+
+  return (
+    <div className="arithmetic-tool">
+      <ToolSection label="Input">
+        <TwoColumnRow>
+          <NumberField label="Number" value={value} onValueChange={setValue} placeholder="e.g. 100" />
+          <NumberField label="Base" value={base} onValueChange={setBase} placeholder="e.g. 10" />
+          <DecimalPlacesField value={decimals} onValueChange={setDecimals} />
+        </TwoColumnRow>
+      </ToolSection>
+      <PrimaryButton onClick={press}>Calculate</PrimaryButton>
+      {result !== undefined && (
+        <ResultSection formula={logarithmFormula(value, base, result)}>
+          <ResultDisplay>{result}</ResultDisplay>
+        </ResultSection>
+      )}
+    </div>
+  );
+}
