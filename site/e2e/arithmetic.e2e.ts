@@ -231,7 +231,7 @@ describe(`arithmetic calculators (${currentEngine()})`, () => {
        });`,
     );
     expect(busy).toEqual({ caption: "Calculating...", disabled: true, stopped: true });
-    expect(await settled(() => form.textOf(".arithmetic-error"), STOPPED_MESSAGE)).toBe(STOPPED_MESSAGE);
+    expect(await settled(() => form.textOf(".tool-error"), STOPPED_MESSAGE)).toBe(STOPPED_MESSAGE);
     const idle = await form.execute<{ caption: string; disabled: boolean; stop: unknown }>(buttonState);
     expect(idle).toEqual({ caption: "Calculate", disabled: false, stop: null });
     // The last result stays.
@@ -242,6 +242,6 @@ describe(`arithmetic calculators (${currentEngine()})`, () => {
     await form.setField("Number B", "-3");
     await form.press("Calculate");
     expect(await settledValues(["17"])).toEqual(["17"]);
-    expect(await form.textOf(".arithmetic-error")).toBeNull();
+    expect(await form.textOf(".tool-error")).toBeNull();
   });
 });

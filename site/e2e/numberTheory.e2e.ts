@@ -255,7 +255,7 @@ describe(`number theory and statistics pages (${currentEngine()})`, () => {
     await form.setField("Number", semiprime);
     await form.press("Check");
     expect(await settledResult(`✗ ${semiprime} is NOT Prime`)).toBe(`✗ ${semiprime} is NOT Prime`);
-    expect(await settledText(".number-theory-working", "Finding the factors...Stop")).toBe("Finding the factors...Stop");
+    expect(await settledText(".working-line", "Finding the factors...Stop")).toBe("Finding the factors...Stop");
     expect(await form.execute("return document.querySelector('.tool-workspace .btn-primary').textContent")).toBe("Checking...");
     const started = Date.now();
     await form.setField("Number", "97");
@@ -265,7 +265,7 @@ describe(`number theory and statistics pages (${currentEngine()})`, () => {
     expect(await settledResult(`✗ ${semiprime} is NOT Prime${FACTORS_STOPPED_NOTE}`)).toBe(
       `✗ ${semiprime} is NOT Prime${FACTORS_STOPPED_NOTE}`,
     );
-    expect(await form.textOf(".number-theory-working")).toBeNull();
+    expect(await form.textOf(".working-line")).toBeNull();
     await form.press("Check");
     expect(await settledResult("✓ 97 is Prime")).toBe("✓ 97 is Prime");
   });

@@ -236,7 +236,7 @@ describe(`text transform and list pages (${currentEngine()})`, () => {
       await setField("Modified Text", manyLines);
       await clickButton("Compare");
       const message = await browser.session.waitFor<string>(
-        "return document.querySelector('.text-tool-error')?.textContent ?? null",
+        "return document.querySelector('.tool-error')?.textContent ?? null",
       );
       expect(message).toBe(TEXTS_TOO_LARGE_MESSAGE);
       expect(await browser.session.execute("return document.querySelector('.diff-rows')")).toBeNull();

@@ -9,6 +9,7 @@ export { FileDropZone, type FileDropZoneProps } from "./FileDropZone";
 export { ResultDisplay, ResultGrid, ResultItem, ResultLine } from "./Results";
 export { ResultTextArea } from "./ResultTextArea";
 export { Select, type SelectOption } from "./Select";
+export { ErrorLine, WorkingLine } from "./StatusLines";
 export { TextArea, TextInput } from "./TextFields";
 export { ToolSection } from "./ToolSection";
 export { TwoColumnRow } from "./TwoColumnRow";

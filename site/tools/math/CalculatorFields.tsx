@@ -1,5 +1,14 @@
 import type { ReactNode } from "react";
-import { FieldGroup, ResultLine, Select, TextInput, ToolSection, type SelectOption } from "../../frame/widgets";
+import {
+  ChoiceGroup,
+  FieldGroup,
+  ResultLine,
+  Select,
+  TextInput,
+  ToolSection,
+  type Choice,
+  type SelectOption,
+} from "../../frame/widgets";
 
 interface NumberFieldProps {
   readonly label: ReactNode;
@@ -57,6 +66,23 @@ export function ResultSection({ formula, children }: { readonly formula?: ReactN
     <ToolSection label="Result">
       {children}
       {formula !== undefined && <ResultLine>{formula}</ResultLine>}
+    </ToolSection>
+  );
+}
+
+interface ChoiceSectionProps<Value extends string> {
+  /** The panel's heading, which also names the radio group. */
+  readonly label: string;
+  readonly options: readonly Choice<Value>[];
+  readonly value: Value;
+  readonly onValueChange: (value: Value) => void;
+}
+
+/** A panel holding nothing but one radio group, such as "Mode" or "Calculation Mode". */
+export function ChoiceSection<Value extends string>({ label, options, value, onValueChange }: ChoiceSectionProps<Value>) {
+  return (
+    <ToolSection label={label}>
+      <ChoiceGroup label={label} options={options} value={value} onValueChange={onValueChange} />
     </ToolSection>
   );
 }

@@ -1,4 +1,4 @@
-import { FileDropZone, PrimaryButton, ToolSection } from "../../frame/widgets";
+import { ErrorLine, FileDropZone, PrimaryButton, ToolSection } from "../../frame/widgets";
 import type { WordDocumentConversion } from "./useWordDocumentConversion";
 import { wordDocumentTexts } from "./wordDocuments";
 
@@ -26,9 +26,7 @@ export function WordDocumentForm({ conversion, actionLabel, busyLabel }: WordDoc
         {actionLabel}
       </PrimaryButton>
       {error !== undefined && (
-        <p className="text-tool-error" role="alert">
-          {error}
-        </p>
+        <ErrorLine>{error}</ErrorLine>
       )}
     </>
   );

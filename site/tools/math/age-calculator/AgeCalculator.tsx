@@ -17,7 +17,7 @@ export default function AgeCalculator() {
   const age = computeAge(birthText, asOfText, todayLocal());
 
   return (
-    <div className="health-tool">
+    <div className="math-tool">
       <ToolSection label="Date of Birth">
         <TwoColumnRow>
           <FieldGroup label="Date of Birth">

@@ -8,6 +8,7 @@ import {
   TextArea,
   ToolSection,
 } from "../../../frame/widgets";
+import { ChoiceSection } from "../CalculatorFields";
 import {
   ASCII_MODES,
   ASCII_PLACEHOLDERS,
@@ -29,10 +30,8 @@ export default function AsciiConverter() {
   };
 
   return (
-    <div className="number-converter">
-      <ToolSection label="Mode">
-        <ChoiceGroup label="Mode" options={ASCII_MODES} value={mode} onValueChange={changeMode} />
-      </ToolSection>
+    <div className="math-tool">
+      <ChoiceSection label="Mode" options={ASCII_MODES} value={mode} onValueChange={changeMode} />
       <ToolSection label="Input">
         <TextArea
           monospace

@@ -13,7 +13,7 @@ export default function AverageCalculator() {
   };
 
   return (
-    <div className="arithmetic-tool">
+    <div className="math-tool">
       <ToolSection label="Input Numbers">
         <TextArea
           aria-label="Input Numbers"

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { ChoiceGroup, FieldGroup, PrimaryButton, SecondaryButton, TextArea, ToolSection } from "../../../frame/widgets";
+import { ChoiceGroup, ErrorLine, FieldGroup, PrimaryButton, TextArea, ToolSection, WorkingLine } from "../../../frame/widgets";
 import { useStoppableJob } from "../../kits/useStoppableJob";
 import { OPERATION_SYMBOL_CHOICES, type ArithmeticOperation } from "../arithmetic";
 import { ResultSection } from "../CalculatorFields";
@@ -24,7 +24,7 @@ export default function BigNumberCalculator() {
     });
 
   return (
-    <div className="arithmetic-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <FieldGroup label="Number A">
           <TextArea rows={3} placeholder="Enter a large integer" value={a} onValueChange={setA} spellCheck={false} monospace />
@@ -39,16 +39,8 @@ export default function BigNumberCalculator() {
       <PrimaryButton onClick={press} busy={job.running} busyLabel="Calculating...">
         Calculate
       </PrimaryButton>
-      {job.running && (
-        <div className="arithmetic-job-controls">
-          <SecondaryButton onClick={job.stop}>Stop</SecondaryButton>
-        </div>
-      )}
-      {failure !== undefined && (
-        <p className="arithmetic-error" role="alert">
-          {failure}
-        </p>
-      )}
+      {job.running && <WorkingLine onStop={job.stop}>Calculating...</WorkingLine>}
+      {failure !== undefined && <ErrorLine>{failure}</ErrorLine>}
       {result !== undefined && (
         <ResultSection>
           <IntegerResultDisplay text={result} />

@@ -21,7 +21,7 @@ export default function Calculator() {
   };
 
   return (
-    <div className="arithmetic-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="Number A" value={a} onValueChange={setA} placeholder="Enter number" />

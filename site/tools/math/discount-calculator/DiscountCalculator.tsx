@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { ChoiceGroup, ResultGrid, ResultItem, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
-import { NumberField, ResultSection } from "../CalculatorFields";
+import { ResultGrid, ResultItem, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { ChoiceSection, NumberField, ResultSection } from "../CalculatorFields";
 import { computeDiscount, type DiscountMode } from "./discountCalculator";
 
 const MODE_CHOICES: readonly Choice<DiscountMode>[] = [
@@ -16,10 +16,8 @@ export default function DiscountCalculator() {
   const discount = computeDiscount({ mode, priceText, discountText, finalText });
 
   return (
-    <div className="health-tool">
-      <ToolSection label="Calculation Mode">
-        <ChoiceGroup label="Calculation Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
-      </ToolSection>
+    <div className="math-tool">
+      <ChoiceSection label="Calculation Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField

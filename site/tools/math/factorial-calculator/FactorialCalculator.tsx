@@ -14,7 +14,7 @@ export default function FactorialCalculator() {
   };
 
   return (
-    <div className="arithmetic-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <NumberField
           label="Number (n)"

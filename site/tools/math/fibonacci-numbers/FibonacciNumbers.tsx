@@ -13,7 +13,7 @@ export default function FibonacciNumbers() {
   };
 
   return (
-    <div className="number-theory-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <NumberField
           label="Number of terms"

@@ -27,7 +27,7 @@ export default function GenerateListNumbers() {
   };
 
   return (
-    <div className="number-converter">
+    <div className="math-tool">
       <ToolSection label="Range">
         <TwoColumnRow>
           <NumberField label="Start" value={start} onValueChange={setStart} />

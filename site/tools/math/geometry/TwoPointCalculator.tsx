@@ -22,7 +22,7 @@ export function TwoPointCalculator<Result>({ defaultDecimals, compute, renderRes
   };
 
   return (
-    <div className="geometry-tool">
+    <div className="math-tool">
       <PointPanels
         texts={texts}
         onTextChange={(field, text) => setTexts((current) => ({ ...current, [field]: text }))}

@@ -17,7 +17,7 @@ export default function HypotenuseCalculator() {
   };
 
   return (
-    <div className="geometry-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="Side A" value={sideA} onValueChange={setSideA} onEnter={calculate} />

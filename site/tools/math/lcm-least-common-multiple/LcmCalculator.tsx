@@ -15,7 +15,7 @@ export default function LcmCalculator() {
   };
 
   return (
-    <div className="number-theory-tool">
+    <div className="math-tool">
       <IntegerPairFields first={first} second={second} onFirstChange={setFirst} onSecondChange={setSecond} onEnter={calculate} />
       <PrimaryButton onClick={calculate}>Calculate</PrimaryButton>
       {result !== undefined && (

@@ -15,7 +15,7 @@ export default function LogarithmCalculator() {
   };
 
   return (
-    <div className="arithmetic-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="Number" value={value} onValueChange={setValue} placeholder="e.g. 100" />

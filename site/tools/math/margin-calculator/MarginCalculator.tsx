@@ -8,7 +8,7 @@ import {
   TwoColumnRow,
   type Choice,
 } from "../../../frame/widgets";
-import { NumberField, ResultSection } from "../CalculatorFields";
+import { ChoiceSection, NumberField, ResultSection } from "../CalculatorFields";
 import { computeMargin, type MarginMode } from "./marginCalculator";
 
 const MODE_CHOICES: readonly Choice<MarginMode>[] = [
@@ -24,10 +24,8 @@ export default function MarginCalculator() {
   const margin = computeMargin({ mode, costText, sellingText, marginText });
 
   return (
-    <div className="health-tool">
-      <ToolSection label="Calculation Mode">
-        <ChoiceGroup label="Calculation Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
-      </ToolSection>
+    <div className="math-tool">
+      <ChoiceSection label="Calculation Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField

@@ -27,7 +27,7 @@ export default function NumberBaseConverter() {
   const [conversion, setConversion] = useState<BaseConversion>();
 
   return (
-    <div className="number-converter">
+    <div className="math-tool">
       <ToolSection label="Input">
         <FieldGroup label="Number">
           <TextInput

@@ -8,7 +8,7 @@ export default function NumberToWords() {
   const convert = () => setConversion(numberToWords(input));
 
   return (
-    <div className="number-converter">
+    <div className="math-tool">
       <ToolSection label="Enter a Number">
         <TextInput
           monospace

@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { ChoiceGroup, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
-import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { ChoiceSection, DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
 import { calculatePercentage, PERCENTAGE_MODE_ORDER, PERCENTAGE_MODES, type PercentageMode } from "./percentageCalculator";
 
 const MODE_CHOICES: readonly Choice<PercentageMode>[] = PERCENTAGE_MODE_ORDER.map((mode) => ({
@@ -28,10 +28,8 @@ export default function PercentageCalculator() {
   };
 
   return (
-    <div className="arithmetic-tool">
-      <ToolSection label="Calculation Mode">
-        <ChoiceGroup label="Calculation Mode" options={MODE_CHOICES} value={mode} onValueChange={chooseMode} />
-      </ToolSection>
+    <div className="math-tool">
+      <ChoiceSection label="Calculation Mode" options={MODE_CHOICES} value={mode} onValueChange={chooseMode} />
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label={definition.firstField} value={first} onValueChange={setFirst} placeholder="Enter value" />

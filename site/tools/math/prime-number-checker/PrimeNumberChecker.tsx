@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { classNames } from "../../../frame/classNames";
-import { PrimaryButton, ResultLine, SecondaryButton, ToolSection } from "../../../frame/widgets";
+import { ErrorLine, PrimaryButton, ResultLine, ToolSection, WorkingLine } from "../../../frame/widgets";
 import { NumberField, ResultSection } from "../CalculatorFields";
 import { usePrimeCheck } from "./usePrimeCheck";
 
@@ -13,7 +13,7 @@ export default function PrimeNumberChecker() {
   };
 
   return (
-    <div className="number-theory-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <NumberField label="Number" value={input} onValueChange={setInput} placeholder="e.g. 17" onEnter={start} />
       </ToolSection>
@@ -21,17 +21,11 @@ export default function PrimeNumberChecker() {
         Check
       </PrimaryButton>
       {running && (
-        <div className="number-theory-working" role="status">
-          <span className="number-theory-spinner" aria-hidden="true" />
-          <span>{stage === "testing" ? "Testing whether the number is prime..." : "Finding the factors..."}</span>
-          <SecondaryButton onClick={stop}>Stop</SecondaryButton>
-        </div>
+        <WorkingLine onStop={stop}>
+          {stage === "testing" ? "Testing whether the number is prime..." : "Finding the factors..."}
+        </WorkingLine>
       )}
-      {message !== undefined && (
-        <p className="number-theory-error" role="alert">
-          {message}
-        </p>
-      )}
+      {message !== undefined && <ErrorLine>{message}</ErrorLine>}
       {result !== undefined && (
         <ResultSection>
           <ResultLine variant="result" className="number-theory-prime-result">

@@ -17,7 +17,7 @@ export default function Proportions() {
   };
 
   return (
-    <div className="number-theory-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <TwoColumnRow>
           {FIELD_NAMES.map((name, index) => (

@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { ChoiceGroup, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { parseFloating } from "../../kits/numbers";
-import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { ChoiceSection, DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
 import { convertAngle, MODE_TEXTS, type ConversionMode } from "./angleConversion";
 
 const MODE_CHOICES = [
@@ -23,10 +23,8 @@ export default function RadiansDegreesConverter() {
   };
 
   return (
-    <div className="geometry-tool">
-      <ToolSection label="Mode">
-        <ChoiceGroup label="Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
-      </ToolSection>
+    <div className="math-tool">
+      <ChoiceSection label="Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label={texts.input} value={valueText} onValueChange={setValueText} onEnter={convert} />

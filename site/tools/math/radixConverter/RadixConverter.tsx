@@ -1,6 +1,6 @@
 import { useState, type ComponentType } from "react";
-import { ChoiceGroup, PrimaryButton, ResultDisplay, TextInput, ToolSection } from "../../../frame/widgets";
-import { ResultSection } from "../CalculatorFields";
+import { PrimaryButton, ResultDisplay, TextInput, ToolSection } from "../../../frame/widgets";
+import { ChoiceSection, ResultSection } from "../CalculatorFields";
 import {
   convertRadix,
   directionOfMode,
@@ -29,10 +29,8 @@ function RadixConverter({ notation }: { readonly notation: RadixNotation }) {
   };
 
   return (
-    <div className="number-converter">
-      <ToolSection label="Mode">
-        <ChoiceGroup label="Mode" options={modes} value={modeValue} onValueChange={changeMode} />
-      </ToolSection>
+    <div className="math-tool">
+      <ChoiceSection label="Mode" options={modes} value={modeValue} onValueChange={changeMode} />
       <ToolSection label="Input">
         <TextInput
           monospace

@@ -26,7 +26,7 @@ export default function RomanNumeralConverter() {
   };
 
   return (
-    <div className="number-theory-tool">
+    <div className="math-tool">
       <ToolSection label="Mode">
         <ChoiceGroup options={MODES} value={mode} onValueChange={chooseMode} label="Mode" />
       </ToolSection>

@@ -22,7 +22,7 @@ export default function RuleOfThree() {
   };
 
   return (
-    <div className="number-theory-tool">
+    <div className="math-tool">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="A" value={a} onValueChange={setA} onEnter={calculate} />

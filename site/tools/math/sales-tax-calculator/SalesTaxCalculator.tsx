@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { ChoiceGroup, ResultGrid, ResultItem, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
-import { NumberField, ResultSection } from "../CalculatorFields";
+import { ResultGrid, ResultItem, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { ChoiceSection, NumberField, ResultSection } from "../CalculatorFields";
 import { computeSalesTax, type TaxMode } from "./salesTaxCalculator";
 
 const MODE_CHOICES: readonly Choice<TaxMode>[] = [
@@ -15,10 +15,8 @@ export default function SalesTaxCalculator() {
   const tax = computeSalesTax({ mode, priceText, rateText });
 
   return (
-    <div className="health-tool">
-      <ToolSection label="Tax Mode">
-        <ChoiceGroup label="Tax Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
-      </ToolSection>
+    <div className="math-tool">
+      <ChoiceSection label="Tax Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField

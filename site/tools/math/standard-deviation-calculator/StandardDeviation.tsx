@@ -19,7 +19,7 @@ export default function StandardDeviation() {
   };
 
   return (
-    <div className="number-theory-tool">
+    <div className="math-tool">
       <ToolSection label="Input Numbers">
         <TextArea
           value={text}

@@ -17,7 +17,7 @@ export default function UnitConverter() {
   const update = (change: Partial<ConverterState>) => setState((current) => ({ ...current, ...change }));
 
   return (
-    <div className="unit-converter-tool">
+    <div className="math-tool">
       <ToolSection label="Category">
         <ChoiceGroup
           label="Category"

@@ -1,4 +1,4 @@
-import { ResultGrid, ResultItem, ToolSection } from "../../../frame/widgets";
+import { ErrorLine, ResultGrid, ResultItem, ToolSection } from "../../../frame/widgets";
 import { DiffRows } from "./DiffRows";
 import { diffCounters, type TextComparison } from "./textDiff";
 
@@ -12,9 +12,7 @@ export function DiffResult({ outcome }: { readonly outcome: DiffOutcome }) {
   return (
     <ToolSection label="Diff Result">
       {outcome.status !== "compared" ? (
-        <p className="text-tool-error" role="alert">
-          {outcome.message}
-        </p>
+        <ErrorLine>{outcome.message}</ErrorLine>
       ) : (
         <>
           <ResultGrid className="diff-counters">
