@@ -102,20 +102,21 @@ const startRun = `
       last = now;
     }, 10);
     const started = performance.now();
-    [...workspace.querySelectorAll('button')].find((candidate) => candidate.textContent === button).click();
-    const check = () => {
+    // The answer is seen as soon as the document changes to show it, then timed to the frame that draws it.
+    const observer = new MutationObserver(() => {
       const text = resultText();
-      if (text !== before && resultShown(text)) {
-        requestAnimationFrame(() => setTimeout(() => {
-          run.time = performance.now() - started;
-          clearInterval(ticker);
-          run.done = true;
-        }));
-      } else {
-        requestAnimationFrame(check);
-      }
-    };
-    check();
+      if (text === before || !resultShown(text)) return;
+      observer.disconnect();
+      requestAnimationFrame(() => setTimeout(() => {
+        const now = performance.now();
+        run.time = now - started;
+        run.longestGap = Math.max(run.longestGap, now - last);
+        clearInterval(ticker);
+        run.done = true;
+      }));
+    });
+    observer.observe(workspace, { childList: true, subtree: true, characterData: true });
+    [...workspace.querySelectorAll('button')].find((candidate) => candidate.textContent === button).click();
   }, 50);`;
 
 interface RunFigures {
