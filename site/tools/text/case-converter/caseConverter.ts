@@ -1,4 +1,4 @@
-import type { RandomSource } from "../textConventions";
+import type { RandomSource } from "../../kits/random";
 
 export type CaseStyle = "upper" | "lower" | "title" | "sentence" | "camel" | "snake" | "kebab" | "invert" | "random";
 

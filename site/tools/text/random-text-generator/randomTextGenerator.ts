@@ -1,4 +1,4 @@
-import type { RandomSource } from "../textConventions";
+import { pickFrom, type RandomSource } from "../../kits/random";
 
 export type RandomTextType = "words" | "sentences" | "paragraphs";
 export type RandomTextSource = "lorem" | "english" | "characters";
@@ -59,15 +59,11 @@ function randomInteger(low: number, high: number, random: RandomSource): number 
   return low + Math.floor(random() * (high - low + 1));
 }
 
-function pick<Item>(items: ArrayLike<Item>, random: RandomSource): Item {
-  return items[Math.floor(random() * items.length)]!;
-}
-
 function randomToken(source: RandomTextSource, random: RandomSource): string {
-  if (source === "lorem") return pick(RANDOM_LOREM_WORDS, random);
-  if (source === "english") return pick(ENGLISH_WORDS, random);
+  if (source === "lorem") return pickFrom(RANDOM_LOREM_WORDS, random);
+  if (source === "english") return pickFrom(ENGLISH_WORDS, random);
   const length = randomInteger(3, 10, random);
-  return Array.from({ length }, () => pick(RANDOM_CHARACTERS, random)).join("");
+  return Array.from({ length }, () => pickFrom(RANDOM_CHARACTERS, random)).join("");
 }
 
 function wordRun(count: number, source: RandomTextSource, random: RandomSource): string {

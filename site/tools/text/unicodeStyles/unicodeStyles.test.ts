@@ -9,8 +9,8 @@ import {
   convertText,
   generateGlitch,
   generateZalgo,
-  type RandomSource,
 } from "./unicodeStyles";
+import type { RandomSource } from "../../kits/random";
 
 const fullLine = "ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
 

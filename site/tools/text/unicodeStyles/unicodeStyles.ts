@@ -1,3 +1,4 @@
+import type { RandomSource } from "../../kits/random";
 import {
   glitchBlocks,
   marksAbove,
@@ -12,9 +13,6 @@ import {
 } from "./unicodeStyleData";
 
 export type { UnicodeStyle } from "./unicodeStyleData";
-
-/** A uniform double in [0, 1). */
-export type RandomSource = () => number;
 
 /** A conversion that gives the same result every time. */
 export type FixedConversion = UnicodeStyle | "strikethrough" | "underline";
