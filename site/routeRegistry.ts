@@ -1,7 +1,9 @@
 import { categories } from "./catalogue/categories";
 import { categoryPath, withoutTrailingSlash } from "./catalogue/paths";
 import { gatherToolRoutes } from "./tools/gatherToolRoutes";
+import { colourTools } from "./tools/colour/index";
 import { mathTools } from "./tools/math/index";
+import { randomTools } from "./tools/random/index";
 import { textTools } from "./tools/text/index";
 import type { ToolDeclaration } from "./tools/toolDeclaration";
 import { unlistedToolPages } from "./tools/unlistedToolPages";
@@ -17,7 +19,7 @@ export interface PageRoute {
 }
 
 /** One list per tool family, each holding its folders' `tool.ts` declarations. */
-const builtTools: readonly ToolDeclaration[] = [...textTools, ...mathTools];
+const builtTools: readonly ToolDeclaration[] = [...textTools, ...mathTools, ...colourTools, ...randomTools];
 
 export const toolRoutes: readonly ToolDeclaration[] = gatherToolRoutes(categories, unlistedToolPages, builtTools);
 

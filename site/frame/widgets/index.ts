@@ -6,6 +6,7 @@ export { CopyButton } from "./CopyButton";
 export { downloadFile } from "./downloadFile";
 export { FieldGroup } from "./FieldGroup";
 export { FileDropZone, type FileDropZoneProps } from "./FileDropZone";
+export { NumberField } from "./NumberField";
 export { ResultDisplay, ResultGrid, ResultItem, ResultLine } from "./Results";
 export { ResultTextArea } from "./ResultTextArea";
 export { Select, type SelectOption } from "./Select";

@@ -4,40 +4,10 @@ import {
   FieldGroup,
   ResultLine,
   Select,
-  TextInput,
   ToolSection,
   type Choice,
   type SelectOption,
 } from "../../frame/widgets";
-
-interface NumberFieldProps {
-  readonly label: ReactNode;
-  readonly value: string;
-  readonly onValueChange: (text: string) => void;
-  readonly placeholder?: string;
-  readonly min?: number;
-  readonly max?: number;
-  readonly step?: number | "any";
-  readonly onEnter?: () => void;
-}
-
-/** A labelled number field that keeps its text as typed. */
-export function NumberField({ label, value, onValueChange, placeholder, min, max, step = "any", onEnter }: NumberFieldProps) {
-  return (
-    <FieldGroup label={label}>
-      <TextInput
-        type="number"
-        value={value}
-        onValueChange={onValueChange}
-        placeholder={placeholder}
-        min={min}
-        max={max}
-        step={step}
-        onKeyDown={onEnter && ((event) => event.key === "Enter" && onEnter())}
-      />
-    </FieldGroup>
-  );
-}
 
 /** The integers 0 to 10, each option reading as the number itself. */
 export const DECIMAL_PLACES_OPTIONS: readonly SelectOption<number>[] = Array.from({ length: 11 }, (_, places) => ({

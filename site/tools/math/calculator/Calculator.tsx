@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { ChoiceGroup, FieldGroup, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { ChoiceGroup, FieldGroup, NumberField, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
 import type { ArithmeticOperation } from "../arithmetic";
-import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { DecimalPlacesField, ResultSection } from "../CalculatorFields";
 import { calculate, CALCULATOR_OPERATION_LABELS, calculatorFormula } from "./calculator";
 
 const OPERATION_CHOICES: readonly Choice<ArithmeticOperation>[] = Object.entries(CALCULATOR_OPERATION_LABELS).map(

@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { ResultGrid, ResultItem, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
-import { ChoiceSection, NumberField, ResultSection } from "../CalculatorFields";
+import { NumberField, ResultGrid, ResultItem, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { ChoiceSection, ResultSection } from "../CalculatorFields";
 import { computeDiscount, type DiscountMode } from "./discountCalculator";
 
 const MODE_CHOICES: readonly Choice<DiscountMode>[] = [

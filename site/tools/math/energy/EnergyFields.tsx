@@ -1,14 +1,5 @@
 import { useCallback, useState } from "react";
-import {
-  ChoiceGroup,
-  FieldGroup,
-  Select,
-  ToolSection,
-  TwoColumnRow,
-  type Choice,
-  type SelectOption,
-} from "../../../frame/widgets";
-import { NumberField } from "../CalculatorFields";
+import { ChoiceGroup, FieldGroup, NumberField, Select, ToolSection, TwoColumnRow, type Choice, type SelectOption } from "../../../frame/widgets";
 import {
   ACTIVITY_MULTIPLIERS,
   INITIAL_ENERGY_INPUTS,

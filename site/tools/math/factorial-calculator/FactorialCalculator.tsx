@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { PrimaryButton, ToolSection } from "../../../frame/widgets";
-import { NumberField, ResultSection } from "../CalculatorFields";
+import { NumberField, PrimaryButton, ToolSection } from "../../../frame/widgets";
+import { ResultSection } from "../CalculatorFields";
 import { IntegerResultDisplay } from "../IntegerResultDisplay";
 import { factorialDigits, LARGEST_FACTORIAL_INPUT } from "./factorialCalculator";
 

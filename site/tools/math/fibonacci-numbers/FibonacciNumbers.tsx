@@ -1,6 +1,5 @@
 import { Fragment, useState } from "react";
-import { PrimaryButton, ToolSection } from "../../../frame/widgets";
-import { NumberField } from "../CalculatorFields";
+import { NumberField, PrimaryButton, ToolSection } from "../../../frame/widgets";
 import { MAX_TERMS, fibonacciTerms, readTermCount, sequenceHeading } from "./fibonacci";
 
 export default function FibonacciNumbers() {

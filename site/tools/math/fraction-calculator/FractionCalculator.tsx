@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { ChoiceGroup, FieldGroup, PrimaryButton, ResultGrid, ResultItem, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { ChoiceGroup, FieldGroup, NumberField, PrimaryButton, ResultGrid, ResultItem, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { OPERATION_SYMBOL_CHOICES, type ArithmeticOperation } from "../arithmetic";
-import { NumberField, ResultSection } from "../CalculatorFields";
+import { ResultSection } from "../CalculatorFields";
 import { calculateFraction, type FractionResult } from "./fractionCalculator";
 
 export default function FractionCalculator() {

@@ -1,5 +1,4 @@
-import { ToolSection, TwoColumnRow } from "../../../frame/widgets";
-import { NumberField } from "../CalculatorFields";
+import { NumberField, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 
 interface IntegerPairFieldsProps {
   readonly first: string;

@@ -1,15 +1,5 @@
 import { useState } from "react";
-import {
-  ChoiceGroup,
-  CopyButton,
-  FieldGroup,
-  PrimaryButton,
-  ResultTextArea,
-  TextInput,
-  ToolSection,
-  TwoColumnRow,
-} from "../../../frame/widgets";
-import { NumberField } from "../CalculatorFields";
+import { ChoiceGroup, CopyButton, FieldGroup, NumberField, PrimaryButton, ResultTextArea, TextInput, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { generateList, LIST_SEPARATORS, type ListSeparator } from "./generateListNumbers";
 
 export default function GenerateListNumbers() {

@@ -1,5 +1,5 @@
-import { ToolSection, TwoColumnRow } from "../../../frame/widgets";
-import { DecimalPlacesField, NumberField } from "../CalculatorFields";
+import { NumberField, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { DecimalPlacesField } from "../CalculatorFields";
 import type { PointTexts } from "./points";
 
 interface PointPanelsProps {

@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { PrimaryButton, ResultDisplay, Select, ToolSection, TwoColumnRow } from "../../../frame/widgets";
-import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { NumberField, PrimaryButton, ResultDisplay, Select, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { DecimalPlacesField, ResultSection } from "../CalculatorFields";
 import { shapeResult, slotCount, type Shape, type ShapeResult } from "./shapeTable";
 
 interface ShapeCalculatorProps {

@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { NumberField, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { parseFloating } from "../../kits/numbers";
-import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { DecimalPlacesField, ResultSection } from "../CalculatorFields";
 import { hypotenuse, hypotenuseFormula, type Hypotenuse } from "./hypotenuse";
 
 export default function HypotenuseCalculator() {

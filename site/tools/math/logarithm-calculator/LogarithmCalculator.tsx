@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
-import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { NumberField, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { DecimalPlacesField, ResultSection } from "../CalculatorFields";
 import { calculateLogarithm, logarithmFormula } from "./logarithmCalculator";
 
 export default function LogarithmCalculator() {

@@ -1,14 +1,6 @@
 import { useState } from "react";
-import {
-  ChoiceGroup,
-  ResultGrid,
-  ResultItem,
-  ResultLine,
-  ToolSection,
-  TwoColumnRow,
-  type Choice,
-} from "../../../frame/widgets";
-import { ChoiceSection, NumberField, ResultSection } from "../CalculatorFields";
+import { ChoiceGroup, NumberField, ResultGrid, ResultItem, ResultLine, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { ChoiceSection, ResultSection } from "../CalculatorFields";
 import { computeMargin, type MarginMode } from "./marginCalculator";
 
 const MODE_CHOICES: readonly Choice<MarginMode>[] = [

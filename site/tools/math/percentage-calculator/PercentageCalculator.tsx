@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
-import { ChoiceSection, DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { NumberField, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { ChoiceSection, DecimalPlacesField, ResultSection } from "../CalculatorFields";
 import { calculatePercentage, PERCENTAGE_MODE_ORDER, PERCENTAGE_MODES, type PercentageMode } from "./percentageCalculator";
 
 const MODE_CHOICES: readonly Choice<PercentageMode>[] = PERCENTAGE_MODE_ORDER.map((mode) => ({

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { classNames } from "../../../frame/classNames";
-import { ErrorLine, PrimaryButton, ResultLine, ToolSection, WorkingLine } from "../../../frame/widgets";
-import { NumberField, ResultSection } from "../CalculatorFields";
+import { ErrorLine, NumberField, PrimaryButton, ResultLine, ToolSection, WorkingLine } from "../../../frame/widgets";
+import { ResultSection } from "../CalculatorFields";
 import { usePrimeCheck } from "./usePrimeCheck";
 
 export default function PrimeNumberChecker() {

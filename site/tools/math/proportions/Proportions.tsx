@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { classNames } from "../../../frame/classNames";
-import { PrimaryButton, ResultGrid, ResultItem, ResultLine, ToolSection, TwoColumnRow } from "../../../frame/widgets";
-import { NumberField, ResultSection } from "../CalculatorFields";
+import { NumberField, PrimaryButton, ResultGrid, ResultItem, ResultLine, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { ResultSection } from "../CalculatorFields";
 import { checkProportion, proportionVerdict, type ProportionCheck } from "./proportions";
 
 const FIELD_NAMES = ["A", "B", "C", "D"] as const;

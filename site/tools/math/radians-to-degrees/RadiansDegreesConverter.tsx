@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { NumberField, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { parseFloating } from "../../kits/numbers";
-import { ChoiceSection, DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { ChoiceSection, DecimalPlacesField, ResultSection } from "../CalculatorFields";
 import { convertAngle, MODE_TEXTS, type ConversionMode } from "./angleConversion";
 
 const MODE_CHOICES = [

@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { ChoiceGroup, FieldGroup, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
-import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { ChoiceGroup, FieldGroup, NumberField, PrimaryButton, ResultDisplay, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { DecimalPlacesField, ResultSection } from "../CalculatorFields";
 import { ruleOfThreeFormula, solveRuleOfThree, type ProportionType } from "./ruleOfThree";
 
 const PROPORTION_TYPES: readonly Choice<ProportionType>[] = [

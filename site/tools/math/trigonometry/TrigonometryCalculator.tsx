@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { ChoiceGroup, FieldGroup, PrimaryButton, ResultGrid, ResultItem, ToolSection, TwoColumnRow } from "../../../frame/widgets";
+import { ChoiceGroup, FieldGroup, NumberField, PrimaryButton, ResultGrid, ResultItem, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { parseFloating } from "../../kits/numbers";
-import { DecimalPlacesField, NumberField, ResultSection } from "../CalculatorFields";
+import { DecimalPlacesField, ResultSection } from "../CalculatorFields";
 import { trigonometryCells, type AngleUnit, type TrigonometryCell } from "./trigonometry";
 
 const UNIT_CHOICES = [

@@ -1,6 +1,5 @@
 import { useMemo, useState } from "react";
-import { ChoiceGroup, FieldGroup, ResultLine, SecondaryButton, Select, ToolSection, TwoColumnRow } from "../../../frame/widgets";
-import { NumberField } from "../CalculatorFields";
+import { ChoiceGroup, FieldGroup, NumberField, ResultLine, SecondaryButton, Select, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { categoryByKey, conversionView, freshState, type ConversionRow, type ConverterState } from "./unitConverter";
 import { UNIT_CATEGORIES } from "./unitTable";
 
