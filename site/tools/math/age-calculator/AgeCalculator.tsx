@@ -17,7 +17,7 @@ export default function AgeCalculator() {
   const age = computeAge(birthText, asOfText, todayLocal());
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Date of Birth">
         <TwoColumnRow>
           <FieldGroup label="Date of Birth">

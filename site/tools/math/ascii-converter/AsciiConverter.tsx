@@ -30,7 +30,7 @@ export default function AsciiConverter() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ChoiceSection label="Mode" options={ASCII_MODES} value={mode} onValueChange={changeMode} />
       <ToolSection label="Input">
         <TextArea

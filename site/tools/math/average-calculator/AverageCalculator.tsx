@@ -13,7 +13,7 @@ export default function AverageCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input Numbers">
         <TextArea
           aria-label="Input Numbers"

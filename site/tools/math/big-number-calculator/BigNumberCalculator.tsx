@@ -24,7 +24,7 @@ export default function BigNumberCalculator() {
     });
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <FieldGroup label="Number A">
           <TextArea rows={3} placeholder="Enter a large integer" value={a} onValueChange={setA} spellCheck={false} monospace />

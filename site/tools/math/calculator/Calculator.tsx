@@ -21,7 +21,7 @@ export default function Calculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="Number A" value={a} onValueChange={setA} placeholder="Enter number" />

@@ -23,7 +23,7 @@ export default function CalorieCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <EnergyFields inputs={inputs} onInputsChange={changeInputs} activityLabels={ACTIVITY_LABELS} />
       <PrimaryButton onClick={calculate}>Calculate Calories</PrimaryButton>
       {needs !== undefined && (

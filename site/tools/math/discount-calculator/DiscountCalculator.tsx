@@ -16,7 +16,7 @@ export default function DiscountCalculator() {
   const discount = computeDiscount({ mode, priceText, discountText, finalText });
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ChoiceSection label="Calculation Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
       <ToolSection label="Input">
         <TwoColumnRow>

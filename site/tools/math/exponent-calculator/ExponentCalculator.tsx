@@ -15,7 +15,7 @@ export default function ExponentCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="Base" value={base} onValueChange={setBase} placeholder="e.g. 2" />

@@ -14,7 +14,7 @@ export default function FactorialCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <NumberField
           label="Number (n)"

@@ -12,7 +12,7 @@ export default function FibonacciNumbers() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <NumberField
           label="Number of terms"

@@ -18,7 +18,7 @@ export default function FractionCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Fractions">
         <TwoColumnRow>
           <NumberField label="Numerator 1" value={numerator1} onValueChange={setNumerator1} />

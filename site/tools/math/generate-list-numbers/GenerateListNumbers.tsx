@@ -17,7 +17,7 @@ export default function GenerateListNumbers() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Range">
         <TwoColumnRow>
           <NumberField label="Start" value={start} onValueChange={setStart} />

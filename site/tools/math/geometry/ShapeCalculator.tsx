@@ -31,7 +31,7 @@ export function ShapeCalculator({ quantity, shapes, buttonLabel }: ShapeCalculat
     setSlotTexts((current) => current.map((slot, slotIndex) => (slotIndex === index ? text : slot)));
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Shape">
         <Select
           aria-label="Shape"

@@ -22,7 +22,7 @@ export function TwoPointCalculator<Result>({ defaultDecimals, compute, renderRes
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <PointPanels
         texts={texts}
         onTextChange={(field, text) => setTexts((current) => ({ ...current, [field]: text }))}

@@ -17,7 +17,7 @@ export default function HypotenuseCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="Side A" value={sideA} onValueChange={setSideA} onEnter={calculate} />

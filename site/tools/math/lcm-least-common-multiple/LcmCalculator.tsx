@@ -15,7 +15,7 @@ export default function LcmCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <IntegerPairFields first={first} second={second} onFirstChange={setFirst} onSecondChange={setSecond} onEnter={calculate} />
       <PrimaryButton onClick={calculate}>Calculate</PrimaryButton>
       {result !== undefined && (

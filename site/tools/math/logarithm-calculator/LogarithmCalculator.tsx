@@ -15,7 +15,7 @@ export default function LogarithmCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="Number" value={value} onValueChange={setValue} placeholder="e.g. 100" />

@@ -27,7 +27,7 @@ export default function NumberBaseConverter() {
   const [conversion, setConversion] = useState<BaseConversion>();
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <FieldGroup label="Number">
           <TextInput

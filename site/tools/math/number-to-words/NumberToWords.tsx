@@ -8,7 +8,7 @@ export default function NumberToWords() {
   const convert = () => setConversion(numberToWords(input));
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Enter a Number">
         <TextInput
           monospace

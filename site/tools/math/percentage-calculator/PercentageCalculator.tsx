@@ -28,7 +28,7 @@ export default function PercentageCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ChoiceSection label="Calculation Mode" options={MODE_CHOICES} value={mode} onValueChange={chooseMode} />
       <ToolSection label="Input">
         <TwoColumnRow>

@@ -13,7 +13,7 @@ export default function PrimeNumberChecker() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <NumberField label="Number" value={input} onValueChange={setInput} placeholder="e.g. 17" onEnter={start} />
       </ToolSection>

@@ -17,7 +17,7 @@ export default function Proportions() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <TwoColumnRow>
           {FIELD_NAMES.map((name, index) => (

@@ -23,7 +23,7 @@ export default function RadiansDegreesConverter() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ChoiceSection label="Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
       <ToolSection label="Input">
         <TwoColumnRow>

@@ -29,7 +29,7 @@ function RadixConverter({ notation }: { readonly notation: RadixNotation }) {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ChoiceSection label="Mode" options={modes} value={modeValue} onValueChange={changeMode} />
       <ToolSection label="Input">
         <TextInput

@@ -26,7 +26,7 @@ export default function RomanNumeralConverter() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Mode">
         <ChoiceGroup options={MODES} value={mode} onValueChange={chooseMode} label="Mode" />
       </ToolSection>

@@ -22,7 +22,7 @@ export default function RuleOfThree() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <TwoColumnRow>
           <NumberField label="A" value={a} onValueChange={setA} onEnter={calculate} />

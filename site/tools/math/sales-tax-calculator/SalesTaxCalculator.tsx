@@ -15,7 +15,7 @@ export default function SalesTaxCalculator() {
   const tax = computeSalesTax({ mode, priceText, rateText });
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ChoiceSection label="Tax Mode" options={MODE_CHOICES} value={mode} onValueChange={setMode} />
       <ToolSection label="Input">
         <TwoColumnRow>

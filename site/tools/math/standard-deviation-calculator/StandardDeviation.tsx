@@ -19,7 +19,7 @@ export default function StandardDeviation() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input Numbers">
         <TextArea
           value={text}

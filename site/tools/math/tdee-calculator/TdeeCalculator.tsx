@@ -22,7 +22,7 @@ export default function TdeeCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <EnergyFields inputs={inputs} onInputsChange={changeInputs} activityLabels={ACTIVITY_LABELS} />
       <PrimaryButton onClick={calculate}>Calculate TDEE</PrimaryButton>
       {expenditure !== undefined && <ExpenditureResults expenditure={expenditure} formula={tdeeFormulaLine(inputs)} />}

@@ -21,7 +21,7 @@ export default function TrigonometryCalculator() {
   };
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Input">
         <TwoColumnRow className="geometry-angle-row">
           <NumberField label="Angle" value={angleText} onValueChange={setAngleText} onEnter={calculate} />

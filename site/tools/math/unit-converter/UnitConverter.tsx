@@ -16,7 +16,7 @@ export default function UnitConverter() {
   const update = (change: Partial<ConverterState>) => setState((current) => ({ ...current, ...change }));
 
   return (
-    <div className="math-tool">
+    <div className="tool-stack">
       <ToolSection label="Category">
         <ChoiceGroup
           label="Category"
