@@ -1,28 +1,18 @@
 // The arithmetic calculators: calculator, percentage, fraction, average, logarithm, exponent, factorial
 // and the big number calculator with its worker.
 
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
 import { STOPPED_MESSAGE } from "../tools/math/big-number-calculator/calculateInWorker";
-import { currentEngine, openBrowser, type Browser } from "./harness/engines";
+import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
-import { toolForms, type ResultCell } from "./harness/toolForms";
+import { browserPerFile, type ResultCell } from "./harness/toolForms";
 
 const DECIMAL_PLACES = ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"];
 
 describe(`arithmetic calculators (${currentEngine()})`, () => {
-  let browser: Browser;
-  let form: ReturnType<typeof toolForms>;
-  beforeAll(async () => {
-    browser = await openBrowser();
-    form = toolForms(browser);
-  });
-  afterAll(async () => {
-    await browser?.close();
-  });
-  afterEach(async () => {
-    expect(await browser.takePageErrors()).toEqual([]);
-  });
+  const tests = browserPerFile();
+  const { form } = tests;
 
   const cells = (...pairs: [string, string][]): ResultCell[] => pairs.map(([label, value]) => ({ label, value }));
   const settledValues = (expected: string[]) => settled(() => form.resultValues(), expected);
@@ -220,7 +210,7 @@ describe(`arithmetic calculators (${currentEngine()})`, () => {
       const buttons = [...document.querySelectorAll('.tool-workspace button')];
       const main = document.querySelector('.tool-workspace .btn-primary');
       return { caption: main.textContent, disabled: main.disabled, stop: buttons.find((button) => button.textContent === 'Stop') ?? null };`;
-    const busy = await browser.session.executeAsync<{ caption: string; disabled: boolean; stopped: boolean }>(
+    const busy = await tests.browser.session.executeAsync<{ caption: string; disabled: boolean; stopped: boolean }>(
       `const done = arguments[arguments.length - 1];
        const read = () => { ${buttonState} };
        [...document.querySelectorAll('.tool-workspace button')].find((button) => button.textContent === 'Calculate').click();

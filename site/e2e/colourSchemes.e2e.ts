@@ -1,13 +1,13 @@
 // Hex to Color and the pages that turn one colour into others: analogous, complementary,
 // split complementary and triad schemes, and the inverter.
 
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
 import { INVALID_HEX_MESSAGE } from "../tools/colour/colour";
-import { currentEngine, openBrowser, type Browser } from "./harness/engines";
+import { currentEngine } from "./harness/engines";
 import { Key, pressKey } from "./harness/keys";
 import { setFieldValue, settled } from "./harness/interaction";
-import { toolForms, type ResultCell } from "./harness/toolForms";
+import { browserPerFile, type ResultCell } from "./harness/toolForms";
 
 interface Swatch {
   label: string | null;
@@ -16,18 +16,8 @@ interface Swatch {
 }
 
 describe(`colour model page and colour schemes (${currentEngine()})`, () => {
-  let browser: Browser;
-  let form: ReturnType<typeof toolForms>;
-  beforeAll(async () => {
-    browser = await openBrowser();
-    form = toolForms(browser);
-  });
-  afterAll(async () => {
-    await browser?.close();
-  });
-  afterEach(async () => {
-    expect(await browser.takePageErrors()).toEqual([]);
-  });
+  const tests = browserPerFile();
+  const { form } = tests;
 
   const cells = (...pairs: [string, string][]): ResultCell[] => pairs.map(([label, value]) => ({ label, value }));
   const details = (...colours: [string, string, string][]): ResultCell[] =>
@@ -80,8 +70,8 @@ describe(`colour model page and colour schemes (${currentEngine()})`, () => {
 
     // A click copies the value; the item reads "✓ Copied!" for a moment, then the value again.
     await form.execute("window.__copiedTexts = [];");
-    await browser.session.click(await browser.session.find('.tool-workspace .colour-copy-item[title="Click to copy RGB"]'));
-    await browser.session.waitFor("return document.querySelector('.copy-toast')?.textContent === 'Text Copied!'", { what: "the copy toast" });
+    await tests.browser.session.click(await tests.browser.session.find('.tool-workspace .colour-copy-item[title="Click to copy RGB"]'));
+    await tests.browser.session.waitFor("return document.querySelector('.copy-toast')?.textContent === 'Text Copied!'", { what: "the copy toast" });
     expect(await form.execute("return window.__copiedTexts;")).toEqual(["rgb(108, 99, 255)"]);
     expect((await form.resultCells())[1]).toEqual({ label: "RGB", value: "✓ Copied!" });
     const started = Date.now();
@@ -91,8 +81,8 @@ describe(`colour model page and colour schemes (${currentEngine()})`, () => {
     // Any edit removes the result; Enter converts a valid text.
     await form.setField("Enter Hex Code", "#00FFFF");
     expect(await settled(form.resultCells, [])).toEqual([]);
-    await browser.session.click(await browser.session.find(".tool-workspace .colour-hex-field"));
-    await pressKey(browser.session, Key.enter);
+    await tests.browser.session.click(await tests.browser.session.find(".tool-workspace .colour-hex-field"));
+    await pressKey(tests.browser.session, Key.enter);
     expect(await settled(firstCells(1), cells(["HEX", "#00FFFF"]))).toEqual(cells(["HEX", "#00FFFF"]));
     expect(await form.textOf(".colour-name-row")).toBe("CSS Color NameCyan");
     expect(await form.execute("return getComputedStyle(document.querySelector('.tool-workspace .colour-hex-panel')).color")).toBe(
@@ -108,7 +98,7 @@ describe(`colour model page and colour schemes (${currentEngine()})`, () => {
       expect(await form.textOf(".colour-picker-preview")).toBeNull();
       expect(await convertDisabled()).toBe(true);
     }
-    await pressKey(browser.session, Key.enter);
+    await pressKey(tests.browser.session, Key.enter);
     expect(await form.resultCells()).toEqual([]);
     await form.setField("Enter Hex Code", "");
     expect(await settled(() => form.textOf(".colour-field-message"), null)).toBeNull();
@@ -157,7 +147,7 @@ describe(`colour model page and colour schemes (${currentEngine()})`, () => {
     expect(await form.sectionLabels()).toEqual(["Base Color"]);
     // A colour from the native chooser reaches the text field as it is.
     await form.setField("Pick a color", "#777777");
-    await setFieldValue(browser, ".tool-workspace input[type=color]", "#6c63ff");
+    await setFieldValue(tests.browser, ".tool-workspace input[type=color]", "#6c63ff");
     expect(await settled(() => form.fieldValue("Pick a color"), "#6c63ff")).toBe("#6c63ff");
     await form.press("Generate");
     const split = [

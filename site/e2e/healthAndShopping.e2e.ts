@@ -1,24 +1,14 @@
 // The health and shopping calculators: age, calories, TDEE, discount, margin and sales tax.
 
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
-import { currentEngine, openBrowser, type Browser } from "./harness/engines";
+import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
-import { toolForms, type ResultCell } from "./harness/toolForms";
+import { browserPerFile, type ResultCell } from "./harness/toolForms";
 
 describe(`health and shopping calculators (${currentEngine()})`, () => {
-  let browser: Browser;
-  let form: ReturnType<typeof toolForms>;
-  beforeAll(async () => {
-    browser = await openBrowser();
-    form = toolForms(browser);
-  });
-  afterAll(async () => {
-    await browser?.close();
-  });
-  afterEach(async () => {
-    expect(await browser.takePageErrors()).toEqual([]);
-  });
+  const tests = browserPerFile();
+  const { form } = tests;
 
   const cells = (...pairs: [string, string][]): ResultCell[] => pairs.map(([label, value]) => ({ label, value }));
   const settledCells = (expected: ResultCell[]) => settled(() => form.resultCells(), expected);

@@ -1,25 +1,15 @@
 // The number representation converters: character codes, binary, hex and octal, any base, words and lists.
 
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
-import { currentEngine, openBrowser, type Browser } from "./harness/engines";
+import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
 import { Key, pressKey } from "./harness/keys";
-import { toolForms } from "./harness/toolForms";
+import { browserPerFile,  } from "./harness/toolForms";
 
 describe(`number representation converters (${currentEngine()})`, () => {
-  let browser: Browser;
-  let form: ReturnType<typeof toolForms>;
-  beforeAll(async () => {
-    browser = await openBrowser();
-    form = toolForms(browser);
-  });
-  afterAll(async () => {
-    await browser?.close();
-  });
-  afterEach(async () => {
-    expect(await browser.takePageErrors()).toEqual([]);
-  });
+  const tests = browserPerFile();
+  const { form } = tests;
 
   const resultText = () =>
     form.execute<string | null>("return document.querySelector('.tool-workspace textarea[aria-label=\"Result\"]')?.value ?? null;");
@@ -132,8 +122,8 @@ describe(`number representation converters (${currentEngine()})`, () => {
     await form.openTool("/numbers/number-to-words");
     expect(await form.sectionLabels()).toEqual(["Enter a Number"]);
     await form.setField("e.g. 1234, -56.78, 1000000", "1234");
-    await browser.session.click(await browser.session.find('.tool-workspace input[aria-label="Enter a Number"]'));
-    await pressKey(browser.session, Key.enter);
+    await tests.browser.session.click(await tests.browser.session.find('.tool-workspace input[aria-label="Enter a Number"]'));
+    await pressKey(tests.browser.session, Key.enter);
     const words = ["One Thousand Two Hundred Thirty-four"];
     expect(await settled(form.resultValues, words)).toEqual(words);
     expect(await form.copyWith()).toBe("one thousand two hundred thirty-four");

@@ -1,13 +1,13 @@
 // The number theory and statistics pages: sequences, divisors, ratios, statistics, Roman numerals,
 // and the prime checker's worker with its stop button.
 
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
 import { isPrime } from "../tools/math/prime-number-checker/primality";
 import { FACTORS_STOPPED_NOTE } from "../tools/math/prime-number-checker/usePrimeCheck";
-import { currentEngine, openBrowser, type Browser } from "./harness/engines";
+import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
-import { toolForms, type ResultCell } from "./harness/toolForms";
+import { browserPerFile, type ResultCell } from "./harness/toolForms";
 
 function nextPrime(from: bigint): bigint {
   let candidate = from;
@@ -16,18 +16,8 @@ function nextPrime(from: bigint): bigint {
 }
 
 describe(`number theory and statistics pages (${currentEngine()})`, () => {
-  let browser: Browser;
-  let form: ReturnType<typeof toolForms>;
-  beforeAll(async () => {
-    browser = await openBrowser();
-    form = toolForms(browser);
-  });
-  afterAll(async () => {
-    await browser?.close();
-  });
-  afterEach(async () => {
-    expect(await browser.takePageErrors()).toEqual([]);
-  });
+  const tests = browserPerFile();
+  const { form } = tests;
 
   const cells = (...pairs: [string, string][]): ResultCell[] => pairs.map(([label, value]) => ({ label, value }));
   const settledValues = (expected: string[]) => settled(() => form.resultValues(), expected);

@@ -5,12 +5,12 @@
 // draws are driven by a fake repeating timer put in place of window.setInterval before the press: the
 // test fires its beats at will instead of waiting, and reads the delay the page asked for.
 
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
-import { currentEngine, openBrowser, type Browser } from "./harness/engines";
+import { currentEngine } from "./harness/engines";
 import { clickByText, settled } from "./harness/interaction";
 import { Key, pressKey } from "./harness/keys";
-import { toolForms, type ResultCell } from "./harness/toolForms";
+import { browserPerFile, type ResultCell } from "./harness/toolForms";
 
 // In the page: Math.random answers from window.__draws (0 once they run out), and setInterval and
 // clearInterval are replaced by a clock that only moves when told to.
@@ -54,18 +54,8 @@ interface MainButton {
 }
 
 describe(`random pickers and games of chance (${currentEngine()})`, () => {
-  let browser: Browser;
-  let form: ReturnType<typeof toolForms>;
-  beforeAll(async () => {
-    browser = await openBrowser();
-    form = toolForms(browser);
-  });
-  afterAll(async () => {
-    await browser?.close();
-  });
-  afterEach(async () => {
-    expect(await browser.takePageErrors()).toEqual([]);
-  });
+  const tests = browserPerFile();
+  const { form } = tests;
 
   const openWithChance = async (route: string) => {
     await form.openTool(route);
@@ -119,7 +109,7 @@ describe(`random pickers and games of chance (${currentEngine()})`, () => {
     expect(await chips()).toEqual([["a", true], ["b", true], ["c", true]]);
 
     // With duplicates five entries are picked; equal lines are all highlighted.
-    await clickByText(browser, ".tool-workspace label.check-option", "Allow duplicates");
+    await clickByText(tests.browser, ".tool-workspace label.check-option", "Allow duplicates");
     await form.setField("Enter Options (one per line)", "x\ny\nx");
     await setDraws(...Array<number>(14).fill(0), 0, 0.99, 0, 0.5, 0.7);
     await form.press("Pick Random");
@@ -154,15 +144,15 @@ describe(`random pickers and games of chance (${currentEngine()})`, () => {
       );
     // An answer at once, a new one on each of 14 beats of 100 ms, the last on the 15th.
     await setDraws(0, 0.1, ...Array<number>(13).fill(0.15), 0.99);
-    await browser.session.click(await browser.session.find('[data-e2e-control="Your Question"]'));
-    await pressKey(browser.session, Key.enter);
+    await tests.browser.session.click(await tests.browser.session.find('[data-e2e-control="Your Question"]'));
+    await pressKey(tests.browser.session, Key.enter);
     const drawing = { text: "Yes!", drawing: true, animation: "random-picker-pulse 1s" };
     expect(await settled(answer, drawing)).toEqual(drawing);
     expect(await form.sectionLabels()).toEqual(["Your Question", "Answer"]);
     expect(await mainButton()).toEqual({ caption: "Thinking...", disabled: true });
     expect(await clock()).toEqual({ delays: [100], pending: 1 });
     // Enter while thinking starts nothing.
-    await pressKey(browser.session, Key.enter);
+    await pressKey(tests.browser.session, Key.enter);
     await advance(100);
     expect(await settled(answer, { ...drawing, text: "No!" })).toEqual({ ...drawing, text: "No!" });
     await advance(1399);
@@ -179,7 +169,7 @@ describe(`random pickers and games of chance (${currentEngine()})`, () => {
     expect(await settled(answer, { ...drawing, text: "Absolutely not!" })).toEqual({ ...drawing, text: "Absolutely not!" });
     // The sidebar's link moves within the document (it may be folded away on a narrow window).
     await form.execute("document.querySelector('.tool-sidebar a[href=\"/randomness/coin-flipper\"]').click();");
-    await browser.session.waitFor("return location.pathname === '/randomness/coin-flipper' && document.querySelector('.random-picker-answer') === null", {
+    await tests.browser.session.waitFor("return location.pathname === '/randomness/coin-flipper' && document.querySelector('.random-picker-answer') === null", {
       what: "the coin flipper",
     });
     expect(await clock()).toEqual({ delays: [100, 100], pending: 0 });

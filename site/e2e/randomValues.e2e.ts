@@ -1,34 +1,24 @@
 // The random value generators (numbers, strings, passwords, letters, names, colours) and the gradient and
 // random colour pages: generate, read the result, copy it.
 
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 
-import { currentEngine, openBrowser, type Browser } from "./harness/engines";
+import { currentEngine } from "./harness/engines";
 import { clickByText, settled } from "./harness/interaction";
-import { toolForms } from "./harness/toolForms";
+import { browserPerFile,  } from "./harness/toolForms";
 
 const GRADIENT = ["#6c63ff", "#7b65f7", "#8a66ef", "#9968e7", "#a86adf", "#b86bd6", "#c76dce", "#d66fc6", "#e570be", "#f472b6"];
 const CONSONANTS = /^[B-DF-HJ-NP-TV-Z]$/;
 const LOWER_HEX = /^#[0-9a-f]{6}$/;
 
 describe(`random value generators (${currentEngine()})`, () => {
-  let browser: Browser;
-  let form: ReturnType<typeof toolForms>;
-  beforeAll(async () => {
-    browser = await openBrowser();
-    form = toolForms(browser);
-  });
-  afterAll(async () => {
-    await browser?.close();
-  });
-  afterEach(async () => {
-    expect(await browser.takePageErrors()).toEqual([]);
-  });
+  const tests = browserPerFile();
+  const { form } = tests;
 
   const result = () => form.fieldValue("Result");
   /** Waits for the result text to change from `before`, and returns it. */
   const newResult = async (before: string | null) => {
-    await browser.session.waitFor(
+    await tests.browser.session.waitFor(
       `const text = document.querySelector('.tool-workspace textarea[aria-label="Result"]')?.value ?? null;
        return text !== null && text !== ${JSON.stringify(before)};`,
       { what: "a new result" },
@@ -39,7 +29,7 @@ describe(`random value generators (${currentEngine()})`, () => {
     form.execute<string | null>("return document.querySelector('.tool-workspace textarea[aria-label=\"Result\"]')?.value ?? null;");
   const texts = (selector: string) =>
     form.execute<string[]>("return [...document.querySelectorAll('.tool-workspace ' + arguments[0])].map((element) => element.textContent);", selector);
-  const toggle = (label: string) => clickByText(browser, ".tool-workspace label.check-option", label);
+  const toggle = (label: string) => clickByText(tests.browser, ".tool-workspace label.check-option", label);
 
   /** Clicks the element and returns the one text that reached the clipboard. */
   async function copyByClicking(selector: string): Promise<string> {
@@ -49,8 +39,8 @@ describe(`random value generators (${currentEngine()})`, () => {
        document.querySelector(arguments[0]).scrollIntoView({ block: 'center' });`,
       selector,
     );
-    await browser.session.click(await browser.session.find(selector));
-    await browser.session.waitFor(
+    await tests.browser.session.click(await tests.browser.session.find(selector));
+    await tests.browser.session.waitFor(
       "return document.querySelector('.copy-toast:not([data-e2e-seen])')?.textContent === 'Text Copied!'",
       { what: "the copy toast" },
     );
@@ -125,7 +115,7 @@ describe(`random value generators (${currentEngine()})`, () => {
     expect(await form.sectionLabels()).toEqual(["Options"]);
     expect(await texts("label.check-option.selected")).toEqual([" a-z", " A-Z", " 0-9", " Symbols"]);
     await form.press("Generate Passwords");
-    await browser.session.waitFor("return document.querySelectorAll('.random-value-password-text').length === 5;", { what: "five passwords" });
+    await tests.browser.session.waitFor("return document.querySelectorAll('.random-value-password-text').length === 5;", { what: "five passwords" });
     const passwords = await texts(".random-value-password-text");
     expect(passwords.every((password) => /^[^ilo01ILO]{16}$/.test(password))).toBe(true);
     expect(await form.copyWith("Copy")).toBe(passwords[0]);
@@ -166,7 +156,7 @@ describe(`random value generators (${currentEngine()})`, () => {
     await form.openTool("/randomness/random-color-picker");
     await form.setField("Number of colors", "3");
     await form.press("🎨 Generate Colors");
-    await browser.session.waitFor("return document.querySelectorAll('.random-value-card').length === 3;", { what: "three cards" });
+    await tests.browser.session.waitFor("return document.querySelectorAll('.random-value-card').length === 3;", { what: "three cards" });
     expect(await form.sectionLabels()).toEqual(["Options", "Generated Colors (3)"]);
     const hexes = await form.execute<string[]>("return [...document.querySelectorAll('.random-value-strip-part')].map((part) => part.title);");
     expect(hexes.every((hex) => LOWER_HEX.test(hex) && hex !== "#ffffff")).toBe(true);
@@ -211,7 +201,7 @@ describe(`random value generators (${currentEngine()})`, () => {
     expect(await form.sectionLabels()).toEqual(["Options"]);
     await form.setField("Number of colors", "1");
     await form.press("Generate Colors");
-    await browser.session.waitFor("return document.querySelectorAll('.gradient-cell').length === 1;", { what: "one cell" });
+    await tests.browser.session.waitFor("return document.querySelectorAll('.gradient-cell').length === 1;", { what: "one cell" });
     const [shown] = await texts(".gradient-cell");
     const details = await form.resultCells();
     expect(details.map((cell) => cell.label)).toEqual(["HEX", "RGB", "HSL"]);
@@ -219,7 +209,7 @@ describe(`random value generators (${currentEngine()})`, () => {
     expect(await copyByClicking(".gradient-cell")).toBe(shown!.toLowerCase());
     await form.setField("Number of colors", "0");
     await form.press("Generate Colors");
-    await browser.session.waitFor("return document.querySelectorAll('.gradient-cell').length === 6;", { what: "six cells" });
+    await tests.browser.session.waitFor("return document.querySelectorAll('.gradient-cell').length === 6;", { what: "six cells" });
     expect(await form.sectionLabels()).toEqual(["Options", "Generated Colors"]);
     expect(await form.resultCells()).toEqual([]);
   });

@@ -2,8 +2,8 @@
 // found by the label over them, radio pills and buttons by their text, results read from the shared
 // result classes.
 
-import { expect } from "vitest";
-import type { Browser } from "./engines";
+import { afterAll, afterEach, beforeAll, expect } from "vitest";
+import { openBrowser, type Browser } from "./engines";
 import { clickByText, setFieldValue } from "./interaction";
 import { openPage } from "./pages";
 
@@ -24,8 +24,38 @@ const markControl = `
   control.setAttribute('data-e2e-control', name);
   return '[data-e2e-control="' + name + '"]';`;
 
-export function toolForms(browser: Browser) {
-  const execute = <T>(script: string, ...args: unknown[]) => browser.session.execute<T>(script, ...args);
+export type ToolForms = ReturnType<typeof toolForms>;
+
+/**
+ * One browser for the tests of a file, called inside its `describe`: opened before the first test and
+ * closed after the last; after each test the page must have reported no error.
+ */
+export function browserPerFile(): { readonly browser: Browser; readonly form: ToolForms } {
+  let browser: Browser | undefined;
+  const opened = () => {
+    if (browser === undefined) throw new Error("the browser is not open yet");
+    return browser;
+  };
+  beforeAll(async () => {
+    browser = await openBrowser();
+  });
+  afterAll(async () => {
+    await browser?.close();
+  });
+  afterEach(async () => {
+    expect(await opened().takePageErrors()).toEqual([]);
+  });
+  return {
+    get browser() {
+      return opened();
+    },
+    form: toolForms(opened),
+  };
+}
+
+/** Works the tool page of the browser that `currentBrowser` gives at the time of each call. */
+export function toolForms(currentBrowser: () => Browser) {
+  const execute = <T>(script: string, ...args: unknown[]) => currentBrowser().session.execute<T>(script, ...args);
   const controlSelector = (name: string) => execute<string>(markControl, name);
 
   return {
@@ -33,7 +63,7 @@ export function toolForms(browser: Browser) {
 
     /** Opens a tool page and records every text handed to the clipboard while still writing it there. */
     async openTool(route: string): Promise<void> {
-      await openPage(browser, route);
+      await openPage(currentBrowser(), route);
       await execute(
         `const clipboard = navigator.clipboard;
          const writeText = clipboard.writeText.bind(clipboard);
@@ -44,7 +74,7 @@ export function toolForms(browser: Browser) {
 
     /** Sets the text of the field named by its label, aria-label or placeholder, as typing would. */
     async setField(name: string, value: string): Promise<void> {
-      await setFieldValue(browser, await controlSelector(name), value);
+      await setFieldValue(currentBrowser(), await controlSelector(name), value);
     },
 
     /** Chooses the option whose text is `optionText` in the select named by its label. */
@@ -56,7 +86,7 @@ export function toolForms(browser: Browser) {
         optionText,
       );
       if (value === null) throw new Error(`no option ${optionText} in ${name}`);
-      await setFieldValue(browser, selector, value);
+      await setFieldValue(currentBrowser(), selector, value);
     },
 
     /** The text of a field or select named by its label ("" for an empty field). */
@@ -73,10 +103,10 @@ export function toolForms(browser: Browser) {
     },
 
     /** Clicks the radio pill that reads `label`. */
-    pick: (label: string) => clickByText(browser, ".tool-workspace label.radio-option", label),
+    pick: (label: string) => clickByText(currentBrowser(), ".tool-workspace label.radio-option", label),
 
     /** Clicks the workspace button whose caption is `caption`. */
-    press: (caption: string) => clickByText(browser, ".tool-workspace button", caption),
+    press: (caption: string) => clickByText(currentBrowser(), ".tool-workspace button", caption),
 
     /** The labels of the workspace's panels, in order. */
     sectionLabels: () =>
@@ -107,8 +137,8 @@ export function toolForms(browser: Browser) {
     async copyWith(caption = "Copy"): Promise<string> {
       // A copy draws a new toast element, so one still shown from an earlier copy is told apart by a mark.
       await execute("window.__copiedTexts = []; document.querySelector('.copy-toast')?.setAttribute('data-e2e-seen', '');");
-      await clickByText(browser, ".tool-workspace button", caption);
-      await browser.session.waitFor(
+      await clickByText(currentBrowser(), ".tool-workspace button", caption);
+      await currentBrowser().session.waitFor(
         "return document.querySelector('.copy-toast:not([data-e2e-seen])')?.textContent === 'Text Copied!'",
         { what: "the copy toast" },
       );
