@@ -266,9 +266,14 @@ describe(`text transform and list pages (${currentEngine()})`, () => {
       expect(await result()).toBeNull();
     }
 
-    // V8 runs the pattern until the page stops it; JavaScriptCore gives up on it by itself within about
-    // a second and reports no match. Either way the run ends and the page never hangs.
-    await waitForResult(browser.engine === "chromium" ? PATTERN_STOPPED_RESULT : `${"a".repeat(40)}!`);
+    // V8 runs the pattern until the page stops it. JavaScriptCore mostly gives up on it by itself within
+    // about a second and reports no match, but on a loaded machine the time limit can come first. Either
+    // way the run ends and the page never hangs.
+    const outcomes = browser.engine === "chromium" ? [PATTERN_STOPPED_RESULT] : [PATTERN_STOPPED_RESULT, `${"a".repeat(40)}!`];
+    await browser.session.waitFor(
+      `return ${JSON.stringify(outcomes)}.includes(document.querySelector('textarea[aria-label="Result"]')?.value);`,
+      { what: `one of the results ${JSON.stringify(outcomes)}` },
+    );
     expect(await resultLine()).toBe("0 replacements made");
     const button = await findByText(browser, "button", "Replace All");
     await setField("Find", "typ");
