@@ -2,6 +2,7 @@ import { categories } from "./catalogue/categories";
 import { categoryPath, withoutTrailingSlash } from "./catalogue/paths";
 import { gatherToolRoutes } from "./tools/gatherToolRoutes";
 import { colourTools } from "./tools/colour/index";
+import { imageTools } from "./tools/image/index";
 import { mathTools } from "./tools/math/index";
 import { randomTools } from "./tools/random/index";
 import { textTools } from "./tools/text/index";
@@ -19,7 +20,7 @@ export interface PageRoute {
 }
 
 /** One list per tool family, each holding its folders' `tool.ts` declarations. */
-const builtTools: readonly ToolDeclaration[] = [...textTools, ...mathTools, ...colourTools, ...randomTools];
+const builtTools: readonly ToolDeclaration[] = [...textTools, ...mathTools, ...colourTools, ...randomTools, ...imageTools];
 
 export const toolRoutes: readonly ToolDeclaration[] = gatherToolRoutes(categories, unlistedToolPages, builtTools);
 
