@@ -41,6 +41,7 @@ test: build
 	@scripts/run-tests
 
 bench: build
+	@scripts/setup bench
 	@bench/run
 
 # The resolver under libFuzzer with AddressSanitizer and UBSan; FUZZ_SECONDS bounds the run.
