@@ -19,6 +19,10 @@ export interface KeyAction {
   readonly value: string;
 }
 
+export type PointerAction =
+  | { readonly type: 'pointerMove'; readonly x: number; readonly y: number; readonly duration?: number }
+  | { readonly type: 'pointerDown' | 'pointerUp' };
+
 export interface Element {
   readonly id: string;
 }
@@ -139,6 +143,24 @@ export class Session {
           id: 'mouse',
           parameters: { pointerType: 'mouse' },
           actions: [{ type: 'pointerMove', duration: 0, origin: 'viewport', x, y }],
+        },
+      ],
+    });
+  }
+
+  // Mouse actions in one sequence: moves to points of the viewport, presses and releases of the main button.
+  performPointerActions(actions: PointerAction[]): Promise<void> {
+    return this.send('POST', '/actions', {
+      actions: [
+        {
+          type: 'pointer',
+          id: 'mouse',
+          parameters: { pointerType: 'mouse' },
+          actions: actions.map((action) =>
+            action.type === 'pointerMove'
+              ? { type: 'pointerMove', duration: action.duration ?? 0, origin: 'viewport', x: Math.round(action.x), y: Math.round(action.y) }
+              : { type: action.type, button: 0 },
+          ),
         },
       ],
     });
