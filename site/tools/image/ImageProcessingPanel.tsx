@@ -1,3 +1,4 @@
+import { afterNextPaint, failureMessage } from "./canvasWork";
 // The shared cycle of the single-image tools: pick, preview, Apply, result and "Download PNG". A tool
 // hands in its option controls and one process operation; every Apply starts again from the decoded
 // source, so effects never accumulate.
@@ -31,24 +32,6 @@ interface ProcessedImage {
 /** The panel's download name for a click at `date`. */
 export function panelDownloadName(date = new Date()): string {
   return `${SITE_DOMAIN_NAME}_image_${localDateTimeStamp(date)}.png`;
-}
-
-/** Resolves after the browser has had a chance to paint (a busy button, say); never waits long in a hidden page. */
-function afterNextPaint(): Promise<void> {
-  return new Promise((resolve) => {
-    const fallback = setTimeout(resolve, 100);
-    requestAnimationFrame(() =>
-      setTimeout(() => {
-        clearTimeout(fallback);
-        resolve();
-      }, 0),
-    );
-  });
-}
-
-function failureText(error: unknown): string {
-  const reason = error instanceof Error ? error.message : String(error);
-  return reason.startsWith("The image could not") ? `❌ ${reason}` : `❌ The image could not be processed: ${reason}`;
 }
 
 export function ImageProcessingPanel({ process, options }: ImageProcessingPanelProps) {
@@ -105,7 +88,7 @@ export function ImageProcessingPanel({ process, options }: ImageProcessingPanelP
       // A file picked while this Apply ran has cleared the result: this one belongs to the old file.
       if (pickNumber === pickCount.current) setResult({ blob, url: URL.createObjectURL(blob) });
     } catch (failure) {
-      setError(failureText(failure));
+      setError(failureMessage(failure));
     } finally {
       // The work canvas can hold a photo's worth of pixels: give the memory back until the next Apply.
       canvas.width = 0;

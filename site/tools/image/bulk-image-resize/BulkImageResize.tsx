@@ -11,7 +11,7 @@ import {
   WorkingLine,
 } from "../../../frame/widgets";
 import { saveWithFileSaver } from "../saving";
-import { errorLineText } from "../resize-image/pickedImage";
+import { errorLineText } from "../pickedImage";
 import {
   bulkResizeTexts as texts,
   failureLine,

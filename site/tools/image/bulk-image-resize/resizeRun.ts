@@ -1,7 +1,7 @@
 // One bulk run: every file decoded, fitted, encoded and packed into one archive, in list order.
 import { decodeFileAsObjectUrl, ImageDecodingError } from "../imageFiles";
 import type { PixelSize } from "../resize-image/resizeImage";
-import { encodeScaledImage } from "../resize-image/scaledImage";
+import { encodeScaledImage } from "../scaledImage";
 import { zipFiles, type ZipEntry } from "../zip";
 import { boxFit, entryName, outputType } from "./bulkImageResize";
 

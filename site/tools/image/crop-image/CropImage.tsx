@@ -2,7 +2,7 @@ import { useState } from "react";
 import { classNames } from "../../../frame/classNames";
 import { ErrorLine, PrimaryButton, SecondaryButton, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { saveBlob } from "../saving";
-import { drawAndEncode, failureMessage } from "./canvasWork";
+import { drawAndEncode, failureMessage } from "../canvasWork";
 import { CropArea } from "./CropArea";
 import {
   ASPECT_PRESETS,
@@ -16,9 +16,9 @@ import {
   type CropRectangle,
 } from "./cropRectangle";
 import { CropRegionField } from "./CropRegionField";
-import { ImageUploadSection } from "./ImageUploadSection";
-import { useBlobResult } from "./useBlobResult";
-import { useImageUpload, type LoadedImage } from "./useImageUpload";
+import { ImageUploadSection } from "../ImageUploadSection";
+import { useBlobResult } from "../useBlobResult";
+import { useImageUpload, type LoadedImage } from "../useImageUpload";
 
 const REGION_FIELDS: readonly { readonly field: CropField; readonly label: string }[] = [
   { field: "x", label: "X" },

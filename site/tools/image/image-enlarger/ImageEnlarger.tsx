@@ -10,8 +10,9 @@ import {
   ToolSection,
   type Choice,
 } from "../../../frame/widgets";
-import { afterNextPaint, errorMessage, useImageResult, usePickedImage } from "../resize-image/pickedImage";
-import { encodeScaledImage } from "../resize-image/scaledImage";
+import { afterNextPaint } from "../canvasWork";
+import { errorMessage, useImageResult, usePickedImage } from "../pickedImage";
+import { encodeScaledImage } from "../scaledImage";
 import { saveBlob } from "../saving";
 import {
   canEnlarge,

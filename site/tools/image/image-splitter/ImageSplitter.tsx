@@ -8,9 +8,9 @@ import {
   ToolSection,
   TwoColumnRow,
 } from "../../../frame/widgets";
-import { drawAndEncode, failureMessage } from "../crop-image/canvasWork";
-import { ImageUploadSection } from "../crop-image/ImageUploadSection";
-import { useImageUpload, type LoadedImage } from "../crop-image/useImageUpload";
+import { drawAndEncode, failureMessage } from "../canvasWork";
+import { ImageUploadSection } from "../ImageUploadSection";
+import { useImageUpload, type LoadedImage } from "../useImageUpload";
 import { saveBlob, saveWithFileSaver } from "../saving";
 import { zipFiles } from "../zip";
 import { gridCount, gridLine, gridProblem, pieceRegions, splitGrid, type PieceRegion, type SplitGrid } from "./splitGrid";

@@ -1,8 +1,8 @@
 import { useState } from "react";
 import { ChoiceGroup, ErrorLine, FileDropZone, PrimaryButton, SecondaryButton, ToolSection } from "../../../frame/widgets";
-import { drawAndEncode, failureMessage } from "../crop-image/canvasWork";
-import { useBlobResult } from "../crop-image/useBlobResult";
-import { useImageUpload, type LoadedImage } from "../crop-image/useImageUpload";
+import { drawAndEncode, failureMessage } from "../canvasWork";
+import { useBlobResult } from "../useBlobResult";
+import { useImageUpload, type LoadedImage } from "../useImageUpload";
 import { saveBlob } from "../saving";
 import { loadedSizeTitle, mergeLayout, type MergeDirection } from "./mergeLayout";
 

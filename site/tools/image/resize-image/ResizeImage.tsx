@@ -11,9 +11,10 @@ import {
   TwoColumnRow,
 } from "../../../frame/widgets";
 import { saveBlob } from "../saving";
-import { afterNextPaint, errorLineText, useImageResult, usePickedImage } from "./pickedImage";
+import { afterNextPaint } from "../canvasWork";
+import { errorLineText, useImageResult, usePickedImage } from "../pickedImage";
 import { fieldLabel, linkedFieldText, originalSizeLine, resizeImageTexts as texts, resizeTarget, type SizeField, type SizeUnit } from "./resizeImage";
-import { encodeScaledImage } from "./scaledImage";
+import { encodeScaledImage } from "../scaledImage";
 
 const UNIT_CHOICES = [
   { value: "px", label: texts.pixelsOption },

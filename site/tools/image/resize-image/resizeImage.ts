@@ -1,11 +1,10 @@
 import { parseFloating, parseLeadingInteger } from "../../kits/numbers";
+import type { PixelSize } from "../pixelSize";
+
+export type { PixelSize } from "../pixelSize";
 
 export type SizeUnit = "px" | "%";
 
-export interface PixelSize {
-  readonly width: number;
-  readonly height: number;
-}
 
 export type SizeField = "width" | "height";
 

@@ -9,10 +9,10 @@ import {
   TextInput,
   ToolSection,
 } from "../../../frame/widgets";
-import { drawAndEncode, failureMessage } from "../crop-image/canvasWork";
-import { ImageUploadSection } from "../crop-image/ImageUploadSection";
-import { useBlobResult } from "../crop-image/useBlobResult";
-import { useImageUpload, type LoadedImage } from "../crop-image/useImageUpload";
+import { drawAndEncode, failureMessage } from "../canvasWork";
+import { ImageUploadSection } from "../ImageUploadSection";
+import { useBlobResult } from "../useBlobResult";
+import { useImageUpload, type LoadedImage } from "../useImageUpload";
 import { saveBlob } from "../saving";
 import {
   CORNERS,

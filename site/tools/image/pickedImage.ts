@@ -1,8 +1,7 @@
-// The pieces the single-image resizing pages share: the picked image, the result's object URL, and
-// waiting for a paint before blocking work.
+// The picked image and the result of the single-image resizing pages.
 import { useEffect, useRef, useState } from "react";
-import { decodeFileAsDataUrl, ImageDecodingError } from "../imageFiles";
-import type { PixelSize } from "./resizeImage";
+import { decodeFileAsDataUrl, ImageDecodingError } from "./imageFiles";
+import type { PixelSize } from "./pixelSize";
 
 export interface PickedImage {
   readonly image: HTMLImageElement;
@@ -64,17 +63,4 @@ export function useImageResult() {
   const keep = (blob: Blob, size: PixelSize) => setResult({ blob, size, url: URL.createObjectURL(blob) });
   const clear = () => setResult(undefined);
   return { result, keep, clear };
-}
-
-/** Resolves once the browser has painted (a busy button, say); never waits long in a hidden page. */
-export function afterNextPaint(): Promise<void> {
-  return new Promise((resolve) => {
-    const fallback = setTimeout(resolve, 100);
-    requestAnimationFrame(() =>
-      setTimeout(() => {
-        clearTimeout(fallback);
-        resolve();
-      }, 0),
-    );
-  });
 }

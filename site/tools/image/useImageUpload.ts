@@ -1,5 +1,5 @@
 import { useRef, useState } from "react";
-import { decodeFileAsDataUrl } from "../imageFiles";
+import { decodeFileAsDataUrl } from "./imageFiles";
 
 export interface LoadedImage {
   readonly dataUrl: string;

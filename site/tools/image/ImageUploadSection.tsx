@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { ErrorLine, FileDropZone, ToolSection } from "../../../frame/widgets";
+import { ErrorLine, FileDropZone, ToolSection } from "../../frame/widgets";
 import type { LoadedImage } from "./useImageUpload";
 
 interface ImageUploadSectionProps {

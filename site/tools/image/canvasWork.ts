@@ -1,12 +1,20 @@
-import { encodeCanvas, type ImageType } from "../encoding";
+import { EMPTY_ENCODING_MESSAGE, encodeCanvas, ImageEncodingError, type ImageType } from "./encoding";
 
-/** A canvas of the given size with its 2D context; throws when the web view cannot make one that large. */
+/**
+ * A canvas of the given size with its 2D context. Beyond the engine's largest canvas the size attributes
+ * wrap or refuse the value, or the context is lost or never made: that fails with the encoding message
+ * before anything is drawn.
+ */
 export function sizedCanvas(width: number, height: number): { canvas: HTMLCanvasElement; context: CanvasRenderingContext2D } {
   const canvas = document.createElement("canvas");
   canvas.width = width;
   canvas.height = height;
-  const context = canvas.getContext("2d");
-  if (context === null) throw new Error("The image could not be drawn: it is larger than this browser's canvas allows.");
+  const sized = canvas.width === width && canvas.height === height;
+  const context = sized ? canvas.getContext("2d") : null;
+  if (context === null || context.isContextLost?.()) {
+    canvas.width = canvas.height = 0;
+    throw new ImageEncodingError(EMPTY_ENCODING_MESSAGE);
+  }
   return { canvas, context };
 }
 
@@ -32,4 +40,17 @@ export async function drawAndEncode(
 export function failureMessage(error: unknown): string {
   const reason = error instanceof Error ? error.message : String(error);
   return reason.startsWith("The image could not") ? `❌ ${reason}` : `❌ The image could not be processed: ${reason}`;
+}
+
+/** Resolves once the browser has painted (a busy button, say); never waits long in a hidden page. */
+export function afterNextPaint(): Promise<void> {
+  return new Promise((resolve) => {
+    const fallback = setTimeout(resolve, 100);
+    requestAnimationFrame(() =>
+      setTimeout(() => {
+        clearTimeout(fallback);
+        resolve();
+      }, 0),
+    );
+  });
 }
