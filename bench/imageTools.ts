@@ -97,17 +97,24 @@ function timeImageMagick(args: readonly string[]): number {
   return median(times);
 }
 
-// Drops the photo (base64 JPEG) on the page's drop zone as a file, as a user's drop would.
-const dropPhoto = `
-  const [base64] = arguments;
-  const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
-  const file = new File([bytes], 'photo.jpg', { type: 'image/jpeg' });
+// The photo (base64 JPEG) as a file in the page; the browser's own data-URL reader turns the text into
+// bytes, since a script loop over millions of characters would stall the page for seconds.
+const photoFile = `const photoFile = (base64) => fetch('data:image/jpeg;base64,' + base64)
+  .then((response) => response.blob())
+  .then((blob) => new File([blob], 'photo.jpg', { type: 'image/jpeg' }));`;
+
+// Drops the photo on the page's drop zone as a file, as a user's drop would.
+const dropPhoto = `${photoFile}
+  return photoFile(arguments[0]).then((file) => {
   const transfer = new DataTransfer();
   transfer.items.add(file);
   const zone = document.querySelector('.tool-workspace .file-drop-zone');
   for (const type of ['dragenter', 'dragover', 'drop']) {
     zone.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer }));
-  }`;
+  }
+  // WebKit's driver cannot return an undefined promise result.
+  return true;
+  });`;
 
 // Sets the fields and the pill, then presses the button and records in window.benchRun the time from
 // the press to the frame after a new result image has appeared.
@@ -145,13 +152,12 @@ const startRun = `
     [...workspace.querySelectorAll('button')].find((candidate) => candidate.textContent === button).click();
   }, 100);`;
 
-// Decoding as the image pages do it: the file read as a data URL and decoded by an image element.
-const decodeInPage = `
-  const [base64] = arguments;
+// Decoding as the image pages do it (the file read as a data URL and decoded by an image element),
+// then encoding the decoded photo as PNG, as every Apply ends.
+const decodeAndEncodeInPage = `${photoFile}
   const run = { done: false };
   window.benchRun = run;
-  const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
-  const file = new File([bytes], 'photo.jpg', { type: 'image/jpeg' });
+  return photoFile(arguments[0]).then((file) => {
   const started = performance.now();
   const reader = new FileReader();
   reader.onload = () => {
@@ -164,17 +170,30 @@ const decodeInPage = `
       canvas.getContext('2d').drawImage(image, 0, 0);
       canvas.getContext('2d').getImageData(0, 0, 1, 1);
       run.time = performance.now() - started;
-      run.done = true;
+      const encoding = performance.now();
+      canvas.toBlob(() => {
+        run.encodeTime = performance.now() - encoding;
+        run.done = true;
+      }, 'image/png');
     };
     image.src = reader.result;
   };
-  reader.readAsDataURL(file);`;
+  reader.readAsDataURL(file);
+  return true;
+  });`;
 
-async function waitForRun(browser: Browser, what: string): Promise<number> {
+interface RunFigures {
+  readonly time: number;
+  readonly encodeTime?: number;
+}
+
+async function waitForRun(browser: Browser, what: string): Promise<RunFigures> {
   const deadline = Date.now() + RUN_TIMEOUT_MS;
   for (;;) {
-    const run = await browser.session.execute<{ time: number } | false>("return window.benchRun.done && window.benchRun;");
-    if (run) return run.time;
+    // As text: WebKit's driver fails to read some results while the page is busy.
+    const text = await browser.session.execute<string>("return JSON.stringify(window.benchRun.done && window.benchRun);");
+    const run = JSON.parse(text) as RunFigures | false;
+    if (run) return run;
     if (Date.now() > deadline) throw new Error(`timed out: ${what}`);
     await sleep(100);
   }
@@ -186,11 +205,15 @@ async function timeInBrowser(engine: Engine, photo: string): Promise<Map<string,
   try {
     await openPage(browser, "/image-effects/grayscale-image");
     const decodes: number[] = [];
+    const encodes: number[] = [];
     for (let run = 0; run < RUNS; run++) {
-      await browser.session.execute(decodeInPage, photo);
-      decodes.push(await waitForRun(browser, "decoding"));
+      await browser.session.execute(decodeAndEncodeInPage, photo);
+      const figures = await waitForRun(browser, "decoding");
+      decodes.push(figures.time);
+      encodes.push(figures.encodeTime!);
     }
     times.set("Decode", median(decodes));
+    times.set("Encode PNG", median(encodes));
 
     for (const imageCase of cases) {
       await openPage(browser, imageCase.route);
@@ -204,7 +227,7 @@ async function timeInBrowser(engine: Engine, photo: string): Promise<Map<string,
       const runs: number[] = [];
       for (let run = 0; run < RUNS; run++) {
         await browser.session.execute(startRun, imageCase.fields ?? {}, imageCase.choice ?? null, imageCase.slider ?? null, imageCase.button);
-        runs.push(await waitForRun(browser, imageCase.name));
+        runs.push((await waitForRun(browser, imageCase.name)).time);
       }
       times.set(imageCase.name, median(runs));
     }
@@ -223,9 +246,12 @@ try {
 
   const decode = timeImageMagick([photoFile, "null:"]);
   const encode = timeImageMagick([photoFile, outFile]) - decode;
-  const imageMagick = new Map<string, number>([["Decode", decode]]);
+  const imageMagick = new Map<string, number>([
+    ["Decode", decode],
+    ["Encode PNG", encode],
+  ]);
   for (const imageCase of cases) imageMagick.set(imageCase.name, timeImageMagick([photoFile, ...imageCase.imageMagick, outFile]) - decode);
-  console.log(`  ImageMagick: PNG encoding alone ${seconds(encode)}; each operation below includes writing its PNG`);
+  console.log("  ImageMagick's figure for each operation includes writing its PNG, as an Apply ends by encoding one");
 
   const engines = process.argv.slice(2) as Engine[];
   for (const engine of engines.length > 0 ? engines : (["chromium", "webkit"] as Engine[])) {
