@@ -1,8 +1,9 @@
+import { useImageAction } from "../useImageAction";
 import { useState } from "react";
 import { classNames } from "../../../frame/classNames";
 import { ErrorLine, PrimaryButton, SecondaryButton, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { saveBlob } from "../saving";
-import { drawAndEncode, failureMessage } from "../canvasWork";
+import { drawAndEncode } from "../canvasWork";
 import { CropArea } from "./CropArea";
 import {
   ASPECT_PRESETS,
@@ -37,8 +38,7 @@ export default function CropImage() {
   const [presetLabel, setPresetLabel] = useState("Free");
   const [rectangle, setRectangle] = useState<CropRectangle>({ x: 0, y: 0, w: 0, h: 0 });
   const { result, setBlob } = useBlobResult();
-  const [working, setWorking] = useState(false);
-  const [error, setError] = useState<string>();
+  const { working, error, setError, run } = useImageAction();
   const upload = useImageUpload((loaded) => {
     setRectangle(wholeImage(loaded));
     setBlob(undefined);
@@ -53,17 +53,6 @@ export default function CropImage() {
     if (loaded !== undefined && chosen !== undefined) setRectangle(applyRatio(rectangle, chosen, loaded));
   };
 
-  const run = async (action: () => Promise<void>) => {
-    setWorking(true);
-    setError(undefined);
-    try {
-      await action();
-    } catch (failure) {
-      setError(failureMessage(failure));
-    } finally {
-      setWorking(false);
-    }
-  };
 
   const crop = () =>
     run(async () => {
@@ -119,7 +108,7 @@ export default function CropImage() {
               ))}
             </TwoColumnRow>
           </ToolSection>
-          <PrimaryButton busy={working} busyLabel="Cropping..." onClick={() => void crop()}>
+          <PrimaryButton busy={working !== undefined} busyLabel="Cropping..." onClick={() => void crop()}>
             Crop Image
           </PrimaryButton>
         </>
@@ -132,7 +121,7 @@ export default function CropImage() {
           </div>
           <div className="image-crop-downloads">
             <SecondaryButton onClick={() => saveBlob(result.blob, "cropped.png")}>Download PNG</SecondaryButton>
-            <SecondaryButton disabled={working} onClick={() => void downloadJpeg()}>
+            <SecondaryButton disabled={working !== undefined} onClick={() => void downloadJpeg()}>
               Download JPG
             </SecondaryButton>
           </div>

@@ -1,3 +1,4 @@
+import { useImageAction } from "../useImageAction";
 import { useEffect, useState } from "react";
 import {
   ErrorLine,
@@ -8,7 +9,7 @@ import {
   ToolSection,
   TwoColumnRow,
 } from "../../../frame/widgets";
-import { drawAndEncode, failureMessage } from "../canvasWork";
+import { drawAndEncode } from "../canvasWork";
 import { ImageUploadSection } from "../ImageUploadSection";
 import { useImageUpload, type LoadedImage } from "../useImageUpload";
 import { saveBlob, saveWithFileSaver } from "../saving";
@@ -48,9 +49,8 @@ export default function ImageSplitter() {
   const [columnsText, setColumnsText] = useState("3");
   const [rowsText, setRowsText] = useState("3");
   const [split, setSplit] = useState<Split>();
-  const [working, setWorking] = useState<"split" | "zip">();
+  const { working, error, setError, run } = useImageAction<"split" | "zip">();
   const [piecesDone, setPiecesDone] = useState(0);
-  const [error, setError] = useState<string>();
   const upload = useImageUpload(() => {
     setSplit(undefined);
     setError(undefined);
@@ -66,20 +66,8 @@ export default function ImageSplitter() {
   const grid =
     loaded === undefined ? undefined : splitGrid(loaded.width, loaded.height, gridCount(columnsText), gridCount(rowsText));
 
-  const run = async (kind: "split" | "zip", action: () => Promise<void>) => {
-    setWorking(kind);
-    setError(undefined);
-    try {
-      await action();
-    } catch (failure) {
-      setError(failureMessage(failure));
-    } finally {
-      setWorking(undefined);
-    }
-  };
-
   const splitNow = () =>
-    run("split", async () => {
+    run(async () => {
       if (loaded === undefined || grid === undefined) return;
       const problem = gridProblem(grid);
       if (problem !== undefined) {
@@ -90,13 +78,13 @@ export default function ImageSplitter() {
       const pieces = await splitImage(loaded, grid, setPiecesDone);
       if (upload.isCurrent(loaded)) setSplit({ columns: grid.columns, pieces });
       else pieces.forEach((piece) => URL.revokeObjectURL(piece.url));
-    });
+    }, "split");
 
   const downloadAll = (pieces: readonly Piece[]) =>
-    run("zip", async () => {
+    run(async () => {
       const archive = await zipFiles(pieces.map((piece) => ({ name: piece.fileName, data: piece.blob })));
       await saveWithFileSaver(archive, "image-pieces.zip");
-    });
+    }, "zip");
 
   return (
     <div className="tool-stack">

@@ -1,6 +1,7 @@
+import { useImageAction } from "../useImageAction";
 import { useState } from "react";
 import { ChoiceGroup, ErrorLine, FileDropZone, PrimaryButton, SecondaryButton, ToolSection } from "../../../frame/widgets";
-import { drawAndEncode, failureMessage } from "../canvasWork";
+import { drawAndEncode } from "../canvasWork";
 import { useBlobResult } from "../useBlobResult";
 import { useImageUpload, type LoadedImage } from "../useImageUpload";
 import { saveBlob } from "../saving";
@@ -39,21 +40,13 @@ export default function MergeImages() {
   const second = useImageUpload(() => undefined);
   const [direction, setDirection] = useState<MergeDirection>("horizontal");
   const { result, setBlob } = useBlobResult();
-  const [working, setWorking] = useState(false);
-  const [error, setError] = useState<string>();
+  const { working, error, run } = useImageAction();
 
-  const merge = async () => {
-    if (first.loaded === undefined || second.loaded === undefined) return;
-    setWorking(true);
-    setError(undefined);
-    try {
+  const merge = () =>
+    run(async () => {
+      if (first.loaded === undefined || second.loaded === undefined) return;
       setBlob(await mergeToBlob(first.loaded, second.loaded, direction));
-    } catch (failure) {
-      setError(failureMessage(failure));
-    } finally {
-      setWorking(false);
-    }
-  };
+    });
 
   return (
     <div className="tool-stack">
@@ -67,7 +60,7 @@ export default function MergeImages() {
         <ChoiceGroup label="Direction" options={DIRECTIONS} value={direction} onValueChange={setDirection} />
       </ToolSection>
       {first.loaded !== undefined && second.loaded !== undefined && (
-        <PrimaryButton busy={working} busyLabel="Merging..." onClick={() => void merge()}>
+        <PrimaryButton busy={working !== undefined} busyLabel="Merging..." onClick={() => void merge()}>
           Merge
         </PrimaryButton>
       )}

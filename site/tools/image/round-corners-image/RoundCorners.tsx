@@ -1,3 +1,4 @@
+import { useImageAction } from "../useImageAction";
 import { useState } from "react";
 import { classNames } from "../../../frame/classNames";
 import {
@@ -9,7 +10,7 @@ import {
   TextInput,
   ToolSection,
 } from "../../../frame/widgets";
-import { drawAndEncode, failureMessage } from "../canvasWork";
+import { drawAndEncode } from "../canvasWork";
 import { ImageUploadSection } from "../ImageUploadSection";
 import { useBlobResult } from "../useBlobResult";
 import { useImageUpload, type LoadedImage } from "../useImageUpload";
@@ -69,8 +70,7 @@ export default function RoundCorners() {
   const [mode, setMode] = useState<BackgroundMode>("transparent");
   const [colour, setColour] = useState("#000000");
   const { result, setBlob } = useBlobResult();
-  const [working, setWorking] = useState(false);
-  const [error, setError] = useState<string>();
+  const { working, error, setError, run } = useImageAction();
   const upload = useImageUpload((image) => {
     const newLargest = largestRadius(image.width, image.height);
     setLargest(newLargest);
@@ -80,17 +80,6 @@ export default function RoundCorners() {
   });
   const { loaded } = upload;
 
-  const run = async (action: () => Promise<void>) => {
-    setWorking(true);
-    setError(undefined);
-    try {
-      await action();
-    } catch (failure) {
-      setError(failureMessage(failure));
-    } finally {
-      setWorking(false);
-    }
-  };
   const apply = () =>
     run(async () => {
       const source = loaded!;
@@ -181,7 +170,7 @@ export default function RoundCorners() {
               </div>
             )}
           </ToolSection>
-          <PrimaryButton busy={working} busyLabel="Applying..." onClick={() => void apply()}>
+          <PrimaryButton busy={working !== undefined} busyLabel="Applying..." onClick={() => void apply()}>
             Apply Rounded Corners
           </PrimaryButton>
         </>
@@ -194,7 +183,7 @@ export default function RoundCorners() {
           </div>
           <div className="image-crop-downloads">
             <SecondaryButton onClick={() => saveBlob(result.blob, "rounded-corners.png")}>Download PNG</SecondaryButton>
-            <SecondaryButton disabled={working} onClick={() => void downloadJpeg()}>
+            <SecondaryButton disabled={working !== undefined} onClick={() => void downloadJpeg()}>
               Download JPG
             </SecondaryButton>
           </div>
