@@ -25,8 +25,6 @@ describe(`random value generators (${currentEngine()})`, () => {
     );
     return result();
   };
-  const currentResult = () =>
-    form.execute<string | null>("return document.querySelector('.tool-workspace textarea[aria-label=\"Result\"]')?.value ?? null;");
   const texts = (selector: string) =>
     form.execute<string[]>("return [...document.querySelectorAll('.tool-workspace ' + arguments[0])].map((element) => element.textContent);", selector);
   const toggle = (label: string) => clickByText(tests.browser, ".tool-workspace label.check-option", label);

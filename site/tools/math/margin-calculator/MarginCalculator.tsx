@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { ChoiceGroup, NumberField, ResultGrid, ResultItem, ResultLine, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
+import { NumberField, ResultGrid, ResultItem, ResultLine, ToolSection, TwoColumnRow, type Choice } from "../../../frame/widgets";
 import { ChoiceSection, ResultSection } from "../CalculatorFields";
 import { computeMargin, type MarginMode } from "./marginCalculator";
 
