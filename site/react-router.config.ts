@@ -1,5 +1,6 @@
 import type { Config } from "@react-router/dev/config";
 import { prerenderPaths } from "./routeRegistry";
+import { copyEngineFiles } from "./scripts/copyEngineFiles";
 import { writeExportFolder } from "./scripts/writeExportFolder";
 
 // A second build folder lets a build run beside the main one (scripts/build-variant).
@@ -16,5 +17,8 @@ export default {
     v8_trailingSlashAwareDataRequests: true,
   },
   prerender: () => [...prerenderPaths],
-  buildEnd: () => writeExportFolder({ buildDirectory, expectedPaths: prerenderPaths }),
+  buildEnd: () => {
+    writeExportFolder({ buildDirectory, expectedPaths: prerenderPaths });
+    copyEngineFiles({ nodeModules: "node_modules", exportDirectory: `${buildDirectory}/export` });
+  },
 } satisfies Config;

@@ -18,4 +18,6 @@ export const siteSettings = {
   contactEmail: setting("VITE_CONTACT_EMAIL", "hello@pocketbench.example"),
   twitterUrl: setting("VITE_TWITTER_URL", "https://x.com/pocketbench"),
   githubUrl: setting("VITE_GITHUB_URL", "https://github.com/pocketbench"),
+  /** The address the QR code generator starts with. */
+  qrExampleUrl: setting("VITE_QR_EXAMPLE_URL", "https://pocketbench.example"),
 } as const;

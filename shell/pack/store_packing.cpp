@@ -55,13 +55,18 @@ std::string cpp_string_literal(std::string_view text) {
   return literal + "\"";
 }
 
+// Gzip data (the OCR engine's language files) does not shrink further; Brotli's top quality would
+// spend seconds per megabyte finding that out on every build.
+bool already_compressed(std::string_view bytes) { return bytes.starts_with("\x1F\x8B"); }
+
 }  // namespace
 
 std::string compress(std::string_view bytes) {
   std::size_t size = BrotliEncoderMaxCompressedSize(bytes.size());
   if (size == 0) size = bytes.size() + 1024;
   std::string out(size, '\0');
-  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
+  const int quality = already_compressed(bytes) ? BROTLI_MIN_QUALITY : BROTLI_MAX_QUALITY;
+  if (!BrotliEncoderCompress(quality, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, bytes.size(),
                              reinterpret_cast<const uint8_t*>(bytes.data()), &size,
                              reinterpret_cast<uint8_t*>(out.data()))) {
     throw std::runtime_error("Brotli compression failed");

@@ -8,14 +8,18 @@ namespace {
 
 TEST(ContentStore, StoresIdenticalFilesOnceAndRoundTrips) {
   const std::string large(200000, 'x');
+  std::string gzip_like = "\x1F\x8B";
+  for (int i = 0; i < 100000; ++i) gzip_like += static_cast<char>((i * 7919) % 251);
   const testing::TestStore store({
       {"/a.txt", "same bytes"},
       {"/deep/b.txt", "same bytes"},
       {"/c.bin", std::string("\0\1\2\3", 4)},
       {"/empty", ""},
       {"/large", large},
+      {"/data.gz", gzip_like},
   });
-  EXPECT_EQ(store.blob_count(), 4u);
+  EXPECT_EQ(store.blob_count(), 5u);
+  EXPECT_EQ(store.store().get("/data.gz"), gzip_like);
   EXPECT_EQ(store.store().get("/a.txt"), "same bytes");
   EXPECT_EQ(store.store().get("/deep/b.txt"), "same bytes");
   EXPECT_EQ(store.store().get("/c.bin"), std::string("\0\1\2\3", 4));

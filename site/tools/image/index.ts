@@ -24,6 +24,16 @@ import { tool as roundCorners } from "./round-corners-image/tool";
 import { tool as imageSplitter } from "./image-splitter/tool";
 import { tool as mergeImages } from "./merge-images/tool";
 
+// Converters
+
+// HEIC converters and OCR
+
+// QR code, meme and mockup
+
+// Collage, favicons and GIF
+
+// Colour extraction, metadata and watermark
+
 export const imageTools: readonly ToolDeclaration[] = [
   // Filters and effects, and the panel's geometric tools
   blurImage,
@@ -44,4 +54,9 @@ export const imageTools: readonly ToolDeclaration[] = [
   roundCorners,
   imageSplitter,
   mergeImages,
+  // Converters
+  // HEIC converters and OCR
+  // QR code, meme and mockup
+  // Collage, favicons and GIF
+  // Colour extraction, metadata and watermark
 ];
