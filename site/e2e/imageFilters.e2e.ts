@@ -243,7 +243,7 @@ describe(`image filters and the processing panel (${currentEngine()})`, () => {
          let encodeCanvas;
          for (const url of urls) {
            for (const value of Object.values(await import(url))) {
-             if (typeof value === 'function' && value.length === 3 && String(value).includes('"image/webp"')) encodeCanvas = value;
+             if (typeof value === 'function' && value.length === 3 && String(value).includes('it has no pixels')) encodeCanvas = value;
            }
          }
          const canvas = document.createElement('canvas');

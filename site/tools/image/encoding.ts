@@ -1,9 +1,12 @@
-// Canvas encoding to PNG, JPEG and WebP. Where the web view's canvas cannot write WebP it quietly
-// hands back PNG; the encoded bytes tell, and WebP is then written by a WebAssembly encoder, loaded
-// on first need.
-import plainWebpWasmUrl from "@jsquash/webp/codec/enc/webp_enc.wasm?url";
-import simdWebpWasmUrl from "@jsquash/webp/codec/enc/webp_enc_simd.wasm?url";
+// Canvas encoding to PNG, JPEG and WebP. Encoding runs in a worker where the engine can draw off the
+// page thread (a large PNG takes the shell seconds), and in the page otherwise. Where a canvas cannot
+// write WebP it quietly hands back PNG; the encoded bytes tell, and a WebAssembly encoder writes it.
+import { runWorkerJob } from "../kits/workerJob";
+import type { EncodingAnswer, EncodingJob } from "./encoding.worker";
 import { readAsDataUrl } from "./imageFiles";
+import { DEFAULT_WEBP_QUALITY, encodeWebpPixels, isWebpBlob } from "./webpEncoder";
+
+export { isWebpBytes } from "./webpEncoder";
 
 export type ImageType = "image/png" | "image/jpeg" | "image/webp";
 
@@ -15,15 +18,14 @@ export class ImageEncodingError extends Error {
 export const EMPTY_ENCODING_MESSAGE =
   "The image could not be encoded: it is larger than this browser's canvas allows. Try a smaller image.";
 
-/** Quality the canvas uses for WebP when none is given. */
-const DEFAULT_WEBP_QUALITY = 0.8;
+/** Long enough for the largest picture a canvas holds; a worker that never answers still ends. */
+const ENCODING_TIME_LIMIT_MS = 5 * 60_000;
+
+const encodingFailure = (reason: unknown) =>
+  new ImageEncodingError(`The image could not be encoded: ${reason instanceof Error ? reason.message : String(reason)}`);
 
 function canvasToBlob(canvas: HTMLCanvasElement, type: ImageType, quality?: number): Promise<Blob> {
   return new Promise((resolve, reject) => {
-    if (canvas.width === 0 || canvas.height === 0) {
-      reject(new ImageEncodingError("The image could not be encoded: it has no pixels."));
-      return;
-    }
     try {
       canvas.toBlob(
         (blob) => {
@@ -34,37 +36,9 @@ function canvasToBlob(canvas: HTMLCanvasElement, type: ImageType, quality?: numb
         quality,
       );
     } catch (error) {
-      reject(new ImageEncodingError(`The image could not be encoded: ${error instanceof Error ? error.message : String(error)}`));
+      reject(encodingFailure(error));
     }
   });
-}
-
-/** Whether the bytes start as a WebP file does: "RIFF", four size bytes, "WEBP". */
-export function isWebpBytes(bytes: Uint8Array): boolean {
-  const text = (start: number, end: number) => String.fromCharCode(...bytes.subarray(start, end));
-  return bytes.length >= 12 && text(0, 4) === "RIFF" && text(8, 12) === "WEBP";
-}
-
-async function isWebpBlob(blob: Blob): Promise<boolean> {
-  return isWebpBytes(new Uint8Array(await blob.slice(0, 12).arrayBuffer()));
-}
-
-type WebpEncode = (data: ImageData, options?: { quality?: number }) => Promise<ArrayBuffer>;
-let webpEncoder: Promise<WebpEncode> | undefined;
-
-function loadWebpEncoder(): Promise<WebpEncode> {
-  webpEncoder ??= (async () => {
-    const { init, default: encode } = await import("@jsquash/webp/encode");
-    await init({
-      locateFile: (file: string) => new URL(file.includes("simd") ? simdWebpWasmUrl : plainWebpWasmUrl, location.href).href,
-    });
-    return encode;
-  })();
-  // A failed load is tried again on the next encoding rather than remembered.
-  webpEncoder.catch(() => {
-    webpEncoder = undefined;
-  });
-  return webpEncoder;
 }
 
 async function encodeWebpWithWasm(canvas: HTMLCanvasElement, quality = DEFAULT_WEBP_QUALITY): Promise<Blob> {
@@ -73,8 +47,7 @@ async function encodeWebpWithWasm(canvas: HTMLCanvasElement, quality = DEFAULT_W
   const pixels = context.getImageData(0, 0, canvas.width, canvas.height);
   let bytes: ArrayBuffer;
   try {
-    const encode = await loadWebpEncoder();
-    bytes = await encode(pixels, { quality: Math.min(1, Math.max(0, quality)) * 100 });
+    bytes = await encodeWebpPixels(pixels, quality);
   } catch (error) {
     throw new ImageEncodingError(`The image could not be encoded as WebP: ${error instanceof Error ? error.message : String(error)}`);
   }
@@ -82,14 +55,49 @@ async function encodeWebpWithWasm(canvas: HTMLCanvasElement, quality = DEFAULT_W
   return new Blob([bytes], { type: "image/webp" });
 }
 
+async function encodeInPage(canvas: HTMLCanvasElement, type: ImageType, quality?: number): Promise<Blob> {
+  const blob = await canvasToBlob(canvas, type, quality);
+  if (type === "image/webp" && !(await isWebpBlob(blob))) return encodeWebpWithWasm(canvas, quality);
+  return blob;
+}
+
+const canEncodeInWorker = () => typeof Worker !== "undefined" && typeof OffscreenCanvas !== "undefined";
+
+/** The encoding from the worker; undefined when the worker itself could not run, so the page does it. */
+async function encodeInWorker(canvas: HTMLCanvasElement, type: ImageType, quality?: number): Promise<Blob | undefined> {
+  let bitmap: ImageBitmap;
+  try {
+    bitmap = await createImageBitmap(canvas);
+  } catch {
+    throw new ImageEncodingError(EMPTY_ENCODING_MESSAGE);
+  }
+  const job: EncodingJob = { bitmap, type, quality };
+  try {
+    const outcome = await runWorkerJob<EncodingJob, EncodingAnswer>(
+      () => new Worker(new URL("./encoding.worker.ts", import.meta.url), { type: "module" }),
+      job,
+      { timeLimitMs: ENCODING_TIME_LIMIT_MS, transfer: [bitmap] },
+    );
+    if (outcome.status !== "finished") throw new ImageEncodingError("The image could not be encoded: the encoder stopped answering.");
+    if ("failure" in outcome.result) throw encodingFailure(outcome.result.failure);
+    if (outcome.result.blob.size === 0) throw new ImageEncodingError(EMPTY_ENCODING_MESSAGE);
+    return outcome.result.blob;
+  } catch (error) {
+    if (error instanceof ImageEncodingError) throw error;
+    return undefined;
+  } finally {
+    bitmap.close();
+  }
+}
+
 /**
  * The canvas encoded as `type` (quality 0–1 for JPEG and WebP; ignored for PNG). Rejects with an
  * `ImageEncodingError` when the encoding comes back empty, as it does beyond the largest canvas.
  */
 export async function encodeCanvas(canvas: HTMLCanvasElement, type: ImageType, quality?: number): Promise<Blob> {
-  const blob = await canvasToBlob(canvas, type, quality);
-  if (type === "image/webp" && !(await isWebpBlob(blob))) return encodeWebpWithWasm(canvas, quality);
-  return blob;
+  if (canvas.width === 0 || canvas.height === 0) throw new ImageEncodingError("The image could not be encoded: it has no pixels.");
+  const fromWorker = canEncodeInWorker() ? await encodeInWorker(canvas, type, quality) : undefined;
+  return fromWorker ?? encodeInPage(canvas, type, quality);
 }
 
 /** As `encodeCanvas`, as a data URL. */

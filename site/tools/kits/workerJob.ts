@@ -2,7 +2,7 @@
 export interface JobWorker {
   onmessage: ((event: MessageEvent) => void) | null;
   onerror: ((event: ErrorEvent) => void) | null;
-  postMessage(message: unknown): void;
+  postMessage(message: unknown, transfer?: Transferable[]): void;
   terminate(): void;
 }
 
@@ -16,6 +16,8 @@ export type JobOutcome<Result> =
 export interface JobLimits {
   readonly timeLimitMs: number;
   readonly signal?: AbortSignal;
+  /** Objects handed to the worker rather than copied (an ImageBitmap, a large buffer). */
+  readonly transfer?: Transferable[];
 }
 
 /**
@@ -25,7 +27,7 @@ export interface JobLimits {
 export function runWorkerJob<Job, Result>(
   startWorker: () => JobWorker,
   job: Job,
-  { timeLimitMs, signal }: JobLimits,
+  { timeLimitMs, signal, transfer = [] }: JobLimits,
 ): Promise<JobOutcome<Result>> {
   return new Promise((resolve, reject) => {
     if (signal?.aborted) {
@@ -57,6 +59,6 @@ export function runWorkerJob<Job, Result>(
       finish();
       reject(new Error(`The worker failed: ${event.message}`));
     };
-    worker.postMessage(job);
+    worker.postMessage(job, transfer);
   });
 }
