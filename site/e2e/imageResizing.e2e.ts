@@ -239,7 +239,7 @@ describe(`resizing tools (${currentEngine()})`, () => {
     await bytesFile("empty.png", "image/png", Buffer.alloc(0));
     for (const name of ["notes.txt", "empty.png"]) {
       await drop(name);
-      await waitForText(".tool-error", "❌ The file could not be read as an image.");
+      await waitForText(".tool-error", "❌ This file could not be read as an image.");
       expect(await form.textOf(".image-resize-original")).toBeNull();
       expect(await buttonState("Resize")).toEqual({ disabled: true });
       await drop("photo.png");
@@ -254,7 +254,7 @@ describe(`resizing tools (${currentEngine()})`, () => {
       "return document.querySelector('.tool-workspace .tool-error')?.textContent ?? (document.querySelector('.tool-workspace .image-resize-original')?.textContent === 'Original: 40 × 30 px' && 'decoded');",
       { what: "the cut file refused or decoded" },
     );
-    expect(["❌ The file could not be read as an image.", "decoded"]).toContain(cut);
+    expect(["❌ This file could not be read as an image.", "decoded"]).toContain(cut);
 
     // 1 × 1 at 1 %: still one pixel. 20,000 × 20,000 at its natural size: beyond any canvas, a message.
     await drawFile("dot.png", "image/png", 1, 1);
@@ -430,7 +430,7 @@ describe(`resizing tools (${currentEngine()})`, () => {
     expect(await buttonState("🔍 Enlarge to 2.5x")).toEqual({ disabled: false });
     await bytesFile("notes.txt", "text/plain", Buffer.from("not a picture"));
     await drop("notes.txt");
-    await waitForText(".tool-error", "The file could not be read as an image.");
+    await waitForText(".tool-error", "❌ This file could not be read as an image.");
     expect(await form.formulas()).toEqual([]);
     expect(await downloadCount()).toBe(2);
   });

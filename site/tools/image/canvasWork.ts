@@ -36,6 +36,15 @@ export async function drawAndEncode(
   }
 }
 
+/** An error's own message, or a general one when it has none. */
+export function errorMessage(error: unknown, fallback = "Something went wrong."): string {
+  const message = error instanceof Error ? error.message : typeof error === "string" ? error : "";
+  return message.trim() === "" ? fallback : message;
+}
+
+/** An error as a "❌ " error line shows it. */
+export const errorLineText = (error: unknown) => `❌ ${errorMessage(error)}`;
+
 /** The message for a failed draw or encoding, as the page shows it. */
 export function failureMessage(error: unknown): string {
   const reason = error instanceof Error ? error.message : String(error);

@@ -1,8 +1,11 @@
 import { useEffect, useState } from "react";
+import type { PixelSize } from "./pixelSize";
 
 export interface BlobResult {
   readonly blob: Blob;
   readonly url: string;
+  /** The picture's size, for pages that show it. */
+  readonly size?: PixelSize;
 }
 
 /** A result Blob with an object URL for showing it, released when replaced, cleared or when the page closes. */
@@ -11,6 +14,7 @@ export function useBlobResult() {
   useEffect(() => (result === undefined ? undefined : () => URL.revokeObjectURL(result.url)), [result]);
   return {
     result,
-    setBlob: (blob: Blob | undefined) => setResult(blob === undefined ? undefined : { blob, url: URL.createObjectURL(blob) }),
+    setBlob: (blob: Blob | undefined, size?: PixelSize) =>
+      setResult(blob === undefined ? undefined : { blob, size, url: URL.createObjectURL(blob) }),
   };
 }

@@ -14,7 +14,7 @@ export const UNREADABLE_IMAGE_MESSAGE = "❌ This file could not be read as an i
  * One picked image by data-URL decoding. A later pick replaces an earlier one still decoding; a
  * file that cannot be decoded leaves no image loaded and says so.
  */
-export function useImageUpload(onLoaded: (loaded: LoadedImage) => void) {
+export function useImageUpload(onLoaded?: (loaded: LoadedImage) => void) {
   const [loaded, setLoaded] = useState<LoadedImage>();
   const [error, setError] = useState<string>();
   const pickCount = useRef(0);
@@ -32,7 +32,7 @@ export function useImageUpload(onLoaded: (loaded: LoadedImage) => void) {
       const next = { dataUrl, image, width: image.naturalWidth, height: image.naturalHeight };
       current.current = next;
       setLoaded(next);
-      onLoaded(next);
+      onLoaded?.(next);
     } catch {
       if (pickNumber !== pickCount.current) return;
       current.current = undefined;

@@ -10,8 +10,8 @@ import {
   TwoColumnRow,
   WorkingLine,
 } from "../../../frame/widgets";
+import { errorLineText } from "../canvasWork";
 import { saveWithFileSaver } from "../saving";
-import { errorLineText } from "../pickedImage";
 import {
   bulkResizeTexts as texts,
   failureLine,

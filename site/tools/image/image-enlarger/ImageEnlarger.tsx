@@ -10,8 +10,9 @@ import {
   ToolSection,
   type Choice,
 } from "../../../frame/widgets";
-import { afterNextPaint } from "../canvasWork";
-import { errorMessage, useImageResult, usePickedImage } from "../pickedImage";
+import { afterNextPaint, errorMessage } from "../canvasWork";
+import { useBlobResult } from "../useBlobResult";
+import { useImageUpload } from "../useImageUpload";
 import { encodeScaledImage } from "../scaledImage";
 import { saveBlob } from "../saving";
 import {
@@ -39,8 +40,8 @@ export default function ImageEnlarger() {
   const [working, setWorking] = useState(false);
   const [error, setError] = useState<string>();
   const [savedFactor, setSavedFactor] = useState(2);
-  const { result, keep, clear } = useImageResult();
-  const { picked, loadError, pick } = usePickedImage();
+  const { result, setBlob } = useBlobResult();
+  const { loaded: picked, error: loadError, pick } = useImageUpload();
   const factor = enlargeFactor(choice, customText);
   const shownError = error ?? loadError;
 
@@ -51,8 +52,8 @@ export default function ImageEnlarger() {
     try {
       // Drawn on the frame after "Enlarging..." has been painted.
       await afterNextPaint();
-      const size = enlargedSize(picked.size, factor);
-      keep(await encodeScaledImage(picked.image, size, { type: "image/png", smoothing: "high" }), size);
+      const size = enlargedSize(picked, factor);
+      setBlob(await encodeScaledImage(picked.image, size, { type: "image/png", smoothing: "high" }), size);
       setSavedFactor(factor);
     } catch (failure) {
       setError(errorMessage(failure, texts.fallbackFailure));
@@ -71,9 +72,9 @@ export default function ImageEnlarger() {
           description={texts.dropDescription}
           onFilesSelected={(files) => {
             // A new file clears the result and any error, whether or not it can be decoded.
-            clear();
+            setBlob(undefined);
             setError(undefined);
-            void pick(files);
+            pick(files);
           }}
         />
       </ToolSection>
@@ -85,7 +86,7 @@ export default function ImageEnlarger() {
           </div>
         )}
         {picked !== undefined && (
-          <ResultLine className="image-resize-line">{resultSizeLine(enlargedSize(picked.size, factor), factor)}</ResultLine>
+          <ResultLine className="image-resize-line">{resultSizeLine(enlargedSize(picked, factor), factor)}</ResultLine>
         )}
       </ToolSection>
       {shownError !== undefined && <ErrorLine>{shownError}</ErrorLine>}
@@ -97,7 +98,7 @@ export default function ImageEnlarger() {
       >
         {enlargeButtonLabel(factor)}
       </PrimaryButton>
-      {result !== undefined && (
+      {result?.size !== undefined && (
         <ToolSection label={resultHeading(result.size)}>
           <div className="image-resize-frame">
             <img className="image-resize-result" src={result.url} alt="Enlarged" width={result.size.width} height={result.size.height} />

@@ -11,8 +11,9 @@ import {
   TwoColumnRow,
 } from "../../../frame/widgets";
 import { saveBlob } from "../saving";
-import { afterNextPaint } from "../canvasWork";
-import { errorLineText, useImageResult, usePickedImage } from "../pickedImage";
+import { afterNextPaint, errorLineText } from "../canvasWork";
+import { useBlobResult } from "../useBlobResult";
+import { useImageUpload } from "../useImageUpload";
 import { fieldLabel, linkedFieldText, originalSizeLine, resizeImageTexts as texts, resizeTarget, type SizeField, type SizeUnit } from "./resizeImage";
 import { encodeScaledImage } from "../scaledImage";
 
@@ -28,8 +29,8 @@ export default function ResizeImage() {
   const [locked, setLocked] = useState(true);
   const [working, setWorking] = useState(false);
   const [error, setError] = useState<string>();
-  const { result, keep } = useImageResult();
-  const { picked, loadError, pick } = usePickedImage(({ size }) => {
+  const { result, setBlob } = useBlobResult();
+  const { loaded: picked, error: loadError, pick } = useImageUpload((size) => {
     setWidthText(String(size.width));
     setHeightText(String(size.height));
   });
@@ -38,7 +39,7 @@ export default function ResizeImage() {
     const [setChanged, setOther] = field === "width" ? [setWidthText, setHeightText] : [setHeightText, setWidthText];
     setChanged(text);
     if (!locked || picked === undefined) return;
-    const other = linkedFieldText(text, field, unit, picked.size);
+    const other = linkedFieldText(text, field, unit, picked);
     if (other !== undefined) setOther(other);
   };
 
@@ -48,8 +49,8 @@ export default function ResizeImage() {
     setError(undefined);
     try {
       await afterNextPaint();
-      const size = resizeTarget(widthText, heightText, unit, picked.size);
-      keep(await encodeScaledImage(picked.image, size, { type: "image/png" }), size);
+      const size = resizeTarget(widthText, heightText, unit, picked);
+      setBlob(await encodeScaledImage(picked.image, size, { type: "image/png" }), size);
     } catch (failure) {
       setError(errorLineText(failure));
     } finally {
@@ -64,11 +65,11 @@ export default function ResizeImage() {
           accept="image/*"
           maxFiles={1}
           title={picked === undefined ? texts.chooseTitle : texts.changeTitle}
-          onFilesSelected={(files) => void pick(files)}
+          onFilesSelected={pick}
         />
-        {picked !== undefined && <p className="image-resize-original">{originalSizeLine(picked.size)}</p>}
+        {picked !== undefined && <p className="image-resize-original">{originalSizeLine(picked)}</p>}
       </ToolSection>
-      {loadError !== undefined && <ErrorLine>❌ {loadError}</ErrorLine>}
+      {loadError !== undefined && <ErrorLine>{loadError}</ErrorLine>}
       <ToolSection label={texts.sizeHeading}>
         <ChoiceGroup label={texts.sizeHeading} options={UNIT_CHOICES} value={unit} onValueChange={setUnit} />
         <TwoColumnRow className="image-resize-fields">
@@ -83,7 +84,7 @@ export default function ResizeImage() {
         {texts.resizeLabel}
       </PrimaryButton>
       {error !== undefined && <ErrorLine>{error}</ErrorLine>}
-      {result !== undefined && (
+      {result?.size !== undefined && (
         <ToolSection label={texts.resultHeading}>
           <div className="image-resize-frame">
             <img className="image-resize-result" src={result.url} alt="Resized" width={result.size.width} height={result.size.height} />

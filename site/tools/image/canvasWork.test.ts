@@ -1,5 +1,5 @@
 import { expect, it } from "vitest";
-import { errorLineText, errorMessage } from "./pickedImage";
+import { errorLineText, errorMessage } from "./canvasWork";
 
 it("shows an error's own message, else the fallback", () => {
   expect(errorMessage(new Error("The canvas is too large."), "Failed to enlarge image.")).toBe("The canvas is too large.");
