@@ -153,16 +153,30 @@ const startRun = `
   }, 100);`;
 
 // Decoding as the image pages do it (the file read as a data URL and decoded by an image element),
-// then encoding the decoded photo as PNG, as every Apply ends.
+// then encoding the decoded photo as PNG with the pages' own encoder, as every Apply ends. The
+// encoder is found among the page's loaded modules by its message for an empty canvas.
 const decodeAndEncodeInPage = `${photoFile}
   const run = { done: false };
   window.benchRun = run;
-  return photoFile(arguments[0]).then((file) => {
+  const findEncoder = async () => {
+    const loaded = [
+      ...performance.getEntriesByType('resource').map((entry) => entry.name),
+      ...[...document.querySelectorAll('link[rel=modulepreload], script[src]')].map((element) => element.href || element.src),
+    ];
+    for (const url of new Set(loaded)) {
+      if (!/\\/assets\\/[^/]+\\.js$/.test(url)) continue;
+      for (const value of Object.values(await import(url))) {
+        if (typeof value === 'function' && value.length === 3 && String(value).includes('it has no pixels')) return value;
+      }
+    }
+    throw new Error('the encoder was not found');
+  };
+  return Promise.all([findEncoder(), photoFile(arguments[0])]).then(([encodeCanvas, file]) => {
   const started = performance.now();
   const reader = new FileReader();
   reader.onload = () => {
     const image = new Image();
-    image.onload = () => {
+    image.onload = async () => {
       // Drawing forces the decoded pixels to exist, as the first Apply would.
       const canvas = document.createElement('canvas');
       canvas.width = image.naturalWidth;
@@ -171,10 +185,9 @@ const decodeAndEncodeInPage = `${photoFile}
       canvas.getContext('2d').getImageData(0, 0, 1, 1);
       run.time = performance.now() - started;
       const encoding = performance.now();
-      canvas.toBlob(() => {
-        run.encodeTime = performance.now() - encoding;
-        run.done = true;
-      }, 'image/png');
+      await encodeCanvas(canvas, 'image/png');
+      run.encodeTime = performance.now() - encoding;
+      run.done = true;
     };
     image.src = reader.result;
   };
