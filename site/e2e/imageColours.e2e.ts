@@ -7,61 +7,13 @@ import { describe, expect, it } from "vitest";
 
 import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
+import { colourDistance, countPixels, pageFiles } from "./harness/pageFiles";
 import { browserPerFile } from "./harness/toolForms";
 
 const EXIF_PHOTO = [...readFileSync(new URL("./fixtures/exif-photo.jpg", import.meta.url))];
 
 // A 40 × 20 image: three quarters red (left), one quarter blue (right).
 const RED_AND_BLUE = "(x) => x < 30 ? [255, 0, 0, 255] : [0, 0, 255, 255]";
-
-// In the page: records downloads with their bytes, paints images and drops files on the drop zone;
-// counts the pixels of a saved image that differ from a colour inside a rectangle.
-const installHelpers = `
-  window.__downloads = [];
-  HTMLAnchorElement.prototype.click = function () {
-    if (!this.download) return;
-    const entry = { name: this.download, base64: null };
-    window.__downloads.push(entry);
-    fetch(this.href).then((response) => response.arrayBuffer()).then((buffer) => {
-      const bytes = new Uint8Array(buffer);
-      let binary = '';
-      for (let start = 0; start < bytes.length; start += 0x8000) binary += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
-      entry.base64 = btoa(binary);
-    });
-  };
-  window.__image = (width, height, paint, type) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    const image = context.createImageData(width, height);
-    for (let index = 0; index < width * height; index += 1) image.data.set(paint(index % width, Math.floor(index / width)), index * 4);
-    context.putImageData(image, 0, 0);
-    return new Promise((resolve) => canvas.toBlob(resolve, type));
-  };
-  window.__drop = (file) => {
-    const transfer = new DataTransfer();
-    transfer.items.add(file);
-    document.querySelector('.file-drop-zone').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
-  };
-  window.__inspect = async (base64, colour, rectangles) => {
-    const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes]), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-    const canvas = document.createElement('canvas');
-    canvas.width = bitmap.width;
-    canvas.height = bitmap.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    const changed = rectangles.map(([left, top, width, height]) => {
-      const data = context.getImageData(left, top, width, height).data;
-      let count = 0;
-      for (let offset = 0; offset < data.length; offset += 4) {
-        if (Math.abs(data[offset] - colour[0]) + Math.abs(data[offset + 1] - colour[1]) + Math.abs(data[offset + 2] - colour[2]) > 24) count += 1;
-      }
-      return count;
-    });
-    return { width: bitmap.width, height: bitmap.height, changed };
-  };`;
 
 /** The JPEG's segment markers before the image data, with APP1's identifier. */
 function jpegSegments(bytes: Buffer): string[] {
@@ -83,36 +35,15 @@ describe(`colour extraction, metadata and watermark (${currentEngine()})`, () =>
   const { form } = tests;
   const session = () => tests.browser.session;
 
-  const open = async (route: string) => {
-    await form.openTool(route);
-    await form.execute(installHelpers);
-  };
+  const files = pageFiles(tests);
+  const open = files.openTool;
 
   /** Drops an image painted by `paint` (a function text of x and y giving [r, g, b, a]). */
   const dropImage = (width: number, height: number, paint: string, name = "picture.png", type = "image/png") =>
-    session().executeAsync<void>(
-      `const [width, height, paint, name, type, done] = arguments;
-       window.__image(width, height, eval(paint), type).then((blob) => { window.__drop(new File([blob], name, { type })); done(); });`,
-      width,
-      height,
-      paint,
-      name,
-      type,
-    );
-
-  const dropBytes = (bytes: number[], name: string, type: string) =>
-    form.execute("window.__drop(new File([new Uint8Array(arguments[0])], arguments[1], { type: arguments[2] }));", bytes, name, type);
-
+    files.dropPainted(width, height, paint, { name, type });
+  const dropBytes = files.dropBytes;
   /** Presses a button and waits for the file it saves. */
-  const download = async (caption: string): Promise<{ name: string; bytes: Buffer }> => {
-    const count = await form.execute<number>("return window.__downloads.length;");
-    await form.press(caption);
-    const saved = await session().waitFor<{ name: string; base64: string }>(
-      `const entry = window.__downloads[${count}]; return entry?.base64 != null && entry;`,
-      { what: `the download of ${caption}` },
-    );
-    return { name: saved.name, bytes: Buffer.from(saved.base64, "base64") };
-  };
+  const download = files.saveBy;
 
   const texts = (selector: string) =>
     form.execute<string[]>("return [...document.querySelectorAll('.tool-workspace ' + arguments[0])].map((node) => node.textContent);", selector);
@@ -254,10 +185,7 @@ describe(`colour extraction, metadata and watermark (${currentEngine()})`, () =>
     expect(saved.bytes.subarray(0, 3).toString("hex")).toBe("ffd8ff");
     expect(jpegSegments(saved.bytes).filter((segment) => segment.startsWith("ffe1"))).toEqual([]);
     expect(jpegSegments(Buffer.from(EXIF_PHOTO))).toContain("ffe1 Exif");
-    const inspected = await session().executeAsync<{ width: number; height: number }>(
-      "const done = arguments[arguments.length - 1]; window.__inspect(arguments[0], [0, 0, 0], []).then(done);",
-      saved.bytes.toString("base64"),
-    );
+    const inspected = await files.decode(saved.bytes);
     expect([inspected.width, inspected.height]).toEqual([40, 30]);
 
     // A JPEG written by the canvas has no EXIF block.
@@ -288,12 +216,12 @@ describe(`colour extraction, metadata and watermark (${currentEngine()})`, () =>
       [0, 0, 150, 80],
       [150, 120, 150, 80],
     ];
-    const inspect = (bytes: Buffer) =>
-      session().executeAsync<{ width: number; height: number; changed: number[] }>(
-        "const done = arguments[arguments.length - 1]; window.__inspect(arguments[0], [0, 0, 0], arguments[1]).then(done);",
-        bytes.toString("base64"),
-        regions,
-      );
+    const inspect = async (bytes: Buffer) => {
+      const image = await files.decode(bytes, { withData: true });
+      // Pixels in each region that stand apart from the black background.
+      const changed = regions.map((region) => countPixels(image, (pixel) => colourDistance(pixel, [0, 0, 0]) > 24, region));
+      return { width: image.width, height: image.height, changed };
+    };
     const before = await inspect(first.bytes);
     expect([before.width, before.height]).toEqual([300, 200]);
     expect(before.changed[0]).toBe(0);

@@ -7,64 +7,8 @@ import { describe, expect, it } from "vitest";
 
 import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
+import { pageFiles, pngSize, type Pixel, type Point } from "./harness/pageFiles";
 import { browserPerFile } from "./harness/toolForms";
-
-type Pixel = [number, number, number, number];
-
-// In the page: records downloads (link clicks and FileSaver's dispatched clicks) with their bytes,
-// paints PNGs from a colour function, drops files and decodes downloaded images.
-const installHelpers = `
-  window.__downloads = [];
-  window.__files = {};
-  const record = (link) => {
-    const entry = { name: link.download, base64: null };
-    window.__downloads.push(entry);
-    fetch(link.href).then((response) => response.arrayBuffer()).then((buffer) => {
-      const bytes = new Uint8Array(buffer);
-      let binary = '';
-      for (let start = 0; start < bytes.length; start += 0x8000) binary += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
-      entry.base64 = btoa(binary);
-    });
-  };
-  HTMLAnchorElement.prototype.click = function () { if (this.download) record(this); };
-  const dispatch = HTMLAnchorElement.prototype.dispatchEvent;
-  HTMLAnchorElement.prototype.dispatchEvent = function (event) {
-    if (this.download && event.type === 'click') { record(this); return true; }
-    return dispatch.call(this, event);
-  };
-  window.__paint = (name, width, height, paint) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    const image = context.createImageData(width, height);
-    for (let index = 0; index < width * height; index += 1) image.data.set(paint(index % width, Math.floor(index / width)), index * 4);
-    context.putImageData(image, 0, 0);
-    return new Promise((resolve) => canvas.toBlob((blob) => { window.__files[name] = new File([blob], name, { type: 'image/png' }); resolve(); }, 'image/png'));
-  };
-  window.__bytes = (name, bytes) => { window.__files[name] = new File([new Uint8Array(bytes)], name, { type: 'image/png' }); };
-  window.__drop = (names) => {
-    const transfer = new DataTransfer();
-    for (const name of names) transfer.items.add(window.__files[name]);
-    document.querySelector('.tool-workspace .file-drop-zone').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
-  };
-  window.__decode = async (base64, points) => {
-    const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes]));
-    const canvas = document.createElement('canvas');
-    canvas.width = bitmap.width;
-    canvas.height = bitmap.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    return { width: bitmap.width, height: bitmap.height, pixels: points.map(([x, y]) => [...context.getImageData(x, y, 1, 1).data]) };
-  };`;
-
-const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-
-function pngSize(bytes: Buffer): { width: number; height: number } {
-  expect(bytes.subarray(0, 8)).toEqual(PNG_SIGNATURE);
-  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
-}
 
 interface GifFacts {
   width: number;
@@ -121,40 +65,18 @@ describe(`collage, favicons and GIF (${currentEngine()})`, () => {
   const { form } = tests;
   const session = () => tests.browser.session;
 
-  const openTool = async (route: string) => {
-    await form.openTool(route);
-    await form.execute(installHelpers);
-  };
+  const files = pageFiles(tests);
+  const openTool = files.openTool;
 
   /** Paints a PNG in the page whose pixel at (x, y) is `paint(x, y)` (a function's source). */
-  const paint = (name: string, width: number, height: number, paintSource: string) =>
-    session().executeAsync<void>(
-      `const done = arguments[arguments.length - 1]; window.__paint(arguments[0], arguments[1], arguments[2], eval(arguments[3])).then(done);`,
-      name,
-      width,
-      height,
-      paintSource,
-    );
-  const bytesFile = (name: string, bytes: number[]) => form.execute("window.__bytes(arguments[0], arguments[1]);", name, bytes);
-  const drop = (...names: string[]) => form.execute("window.__drop(arguments[0]);", names);
+  const paint = (name: string, width: number, height: number, paintSource: string) => files.paint(name, width, height, paintSource);
+  const bytesFile = (name: string, bytes: number[]) => files.bytes(name, bytes, "image/png");
+  const drop = (...names: string[]) => files.drop(names);
 
   /** Presses a button and waits for the file it saves; gives its name and bytes. */
-  const download = async (caption: string, timeout = 20_000): Promise<{ name: string; bytes: Buffer }> => {
-    const count = await form.execute<number>("return window.__downloads.length;");
-    await form.press(caption);
-    const saved = await session().waitFor<{ name: string; base64: string }>(
-      `const entry = window.__downloads[${count}]; return entry?.base64 != null && entry;`,
-      { what: `the download of ${caption}`, timeout },
-    );
-    return { name: saved.name, bytes: Buffer.from(saved.base64, "base64") };
-  };
+  const download = (caption: string, timeout = 20_000) => files.saveBy(caption, timeout);
 
-  const decode = (bytes: Buffer, points: [number, number][]) =>
-    session().executeAsync<{ width: number; height: number; pixels: Pixel[] }>(
-      "const done = arguments[arguments.length - 1]; window.__decode(arguments[0], arguments[1]).then(done, (error) => done({ error: String(error) }));",
-      bytes.toString("base64"),
-      points,
-    );
+  const decode = (bytes: Buffer, points: Point[]) => files.decode(bytes, { points });
 
   const errorLine = () => form.textOf(".tool-error");
 

@@ -5,59 +5,41 @@ import { describe, expect, it } from "vitest";
 
 import { currentEngine } from "./harness/engines";
 import { setFieldValue } from "./harness/interaction";
+import { formatOf, pageFiles, pngSize, type Pixel, type Point } from "./harness/pageFiles";
 import { browserPerFile } from "./harness/toolForms";
-
-type Pixel = [number, number, number, number];
 
 interface Download {
   name: string;
-  signature: string;
+  format: string;
   width: number;
   height: number;
   /** The pixels asked for, in the order asked. */
   pixels: Pixel[];
+  bytes: Buffer;
 }
 
-// In the page: records the panel's downloads instead of starting them, and builds files to drop.
-const installHelpers = `
-  window.__downloads = [];
-  HTMLAnchorElement.prototype.click = function () {
-    if (this.download) window.__downloads.push({ href: this.href, name: this.download });
-  };
-  window.__drop = (files) => {
-    const transfer = new DataTransfer();
-    for (const file of files) transfer.items.add(file);
-    document.querySelector('.file-drop-zone').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
-  };
-  window.__png = (width, height, paint) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    const image = context.createImageData(width, height);
-    for (let index = 0; index < width * height; index += 1) image.data.set(paint(index % width, Math.floor(index / width)), index * 4);
-    context.putImageData(image, 0, 0);
-    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-  };`;
+interface PaintedImage {
+  width: number;
+  height: number;
+  /** A function text of x and y giving [r, g, b, a]. */
+  paint: string;
+  name?: string;
+}
 
 describe(`image filters and the processing panel (${currentEngine()})`, () => {
   const tests = browserPerFile();
   const { form } = tests;
+  const files = pageFiles(tests);
+  const open = files.openTool;
 
-  const open = async (route: string) => {
-    await form.openTool(route);
-    await form.execute(installHelpers);
+  /** Paints and drops the images at once, with any files already kept (by key) after them. */
+  const dropImages = async (images: PaintedImage[], extraKeys: string[] = []) => {
+    const keys = images.map((image, index) => `${index}:${image.name ?? "picture.png"}`);
+    for (const [index, { width, height, paint, name }] of images.entries()) {
+      await files.paint(keys[index]!, width, height, paint, { name: name ?? "picture.png" });
+    }
+    await files.drop([...keys, ...extraKeys]);
   };
-
-  /** Drops PNGs painted by `paint` (a function text of x and y giving [r, g, b, a]), plus any further files. */
-  const dropImages = (images: { width: number; height: number; paint: string; name?: string }[], extraFiles = "[]") =>
-    tests.browser.session.executeAsync<void>(
-      `const done = arguments[arguments.length - 1];
-       Promise.all(arguments[0].map(async ({ width, height, paint, name }) =>
-         new File([await window.__png(width, height, eval(paint))], name ?? 'picture.png', { type: 'image/png' })))
-         .then((files) => { window.__drop([...files, ...${extraFiles}]); done(); });`,
-      images,
-    );
 
   const waitForPreview = () =>
     tests.browser.session.waitFor("const preview = document.querySelector('.image-panel-preview'); return preview?.complete && preview.naturalWidth > 0;", {
@@ -83,30 +65,11 @@ describe(`image filters and the processing panel (${currentEngine()})`, () => {
     }
   };
 
-  /** Presses "Download PNG" and reads the saved file: its name, signature, size and the pixels at `points`. */
-  const download = async (points: [number, number][]): Promise<Download> => {
-    const count = await form.execute<number>("return window.__downloads.length;");
-    await form.press("Download PNG");
-    await tests.browser.session.waitFor(`return window.__downloads.length > ${count};`, { what: "the download" });
-    return tests.browser.session.executeAsync<Download>(
-      `const [points, done] = [arguments[0], arguments[arguments.length - 1]];
-       const { href, name } = window.__downloads.at(-1);
-       (async () => {
-         const blob = await (await fetch(href)).blob();
-         const bytes = new Uint8Array(await blob.arrayBuffer());
-         const view = new DataView(bytes.buffer);
-         const bitmap = await createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-         const canvas = document.createElement('canvas');
-         canvas.width = bitmap.width;
-         canvas.height = bitmap.height;
-         const context = canvas.getContext('2d');
-         context.drawImage(bitmap, 0, 0);
-         const pixels = points.map(([x, y]) => [...context.getImageData(x, y, 1, 1).data]);
-         window.__lastDownloadBlob = blob;
-         return { name, signature: String.fromCharCode(...bytes.subarray(1, 4)), width: view.getUint32(16), height: view.getUint32(20), pixels };
-       })().then(done, (error) => done({ name: String(error), signature: '', width: 0, height: 0, pixels: [] }));`,
-      points,
-    );
+  /** Presses "Download PNG" and reads the saved file: its name, format, size and the pixels at `points`. */
+  const download = async (points: Point[]): Promise<Download> => {
+    const { name, bytes } = await files.saveBy("Download PNG");
+    const { pixels } = await files.decode(bytes, { points });
+    return { name, format: formatOf(bytes), ...pngSize(bytes), pixels, bytes };
   };
 
   const setSlider = async (name: string, value: number) => {
@@ -120,7 +83,7 @@ describe(`image filters and the processing panel (${currentEngine()})`, () => {
     height: 2,
     paint: "(x, y) => [[255, 0, 0, 255], [0, 0, 0, 0], [128, 128, 128, 255], [255, 255, 255, 128]][y * 2 + x]",
   };
-  const QUARTET_POINTS: [number, number][] = [[0, 0], [1, 0], [0, 1], [1, 1]];
+  const QUARTET_POINTS: Point[] = [[0, 0], [1, 0], [0, 1], [1, 1]];
   const STAMPED_NAME = /^pocketbench_image_\d{4}-\d{2}-\d{2}_\d{2}-\d{2}-\d{2}\.png$/;
 
   it("inverts (and back), greys, duotones and colorizes the picked image, keeping its alpha", async () => {
@@ -134,11 +97,11 @@ describe(`image filters and the processing panel (${currentEngine()})`, () => {
     await apply();
     expect(await form.sectionLabels()).toEqual(["Upload Image", "Result"]);
     const inverted = await download(QUARTET_POINTS);
-    expect(inverted).toMatchObject({ signature: "PNG", width: 2, height: 2 });
+    expect(inverted).toMatchObject({ format: "PNG", width: 2, height: 2 });
     expect(inverted.name).toMatch(STAMPED_NAME);
     expect(inverted.pixels).toEqual([[0, 255, 255, 255], [0, 0, 0, 0], [127, 127, 127, 255], [0, 0, 0, 128]]);
     // The saved result picked again comes back as the source.
-    await form.execute("window.__drop([new File([window.__lastDownloadBlob], 'inverted.png', { type: 'image/png' })]);");
+    await files.dropBytes(inverted.bytes, "inverted.png", "image/png");
     await tests.browser.session.waitFor("return document.querySelector('.image-panel-result') === null;", { what: "the result cleared by a new pick" });
     await waitForPreview();
     await apply();
@@ -204,7 +167,7 @@ describe(`image filters and the processing panel (${currentEngine()})`, () => {
     await waitForPreview();
     await apply();
     const blurred = await download([[0, 0], [20, 20]]);
-    expect(blurred).toMatchObject({ signature: "PNG", width: 40, height: 40 });
+    expect(blurred).toMatchObject({ format: "PNG", width: 40, height: 40 });
     expect(blurred.pixels[0]![3]).toBeLessThan(128);
     expect(blurred.pixels[1]![3]).toBeGreaterThan(250);
     await setSlider("Radius", 1);
@@ -285,10 +248,11 @@ describe(`image filters and the processing panel (${currentEngine()})`, () => {
     await open("/image-editors/flip-image");
     expect(await form.sectionLabels()).toEqual(["Upload Image", "Direction"]);
     // Three files dropped at once: only the first is used.
+    await files.bytes("notes.txt", Buffer.from("not an image"), "text/plain");
     await dropImages([
       { width: 2, height: 2, paint: "(x, y) => [[255, 0, 0, 255], [0, 255, 0, 255], [0, 0, 255, 255], [0, 0, 0, 0]][y * 2 + x]", name: "first.png" },
       { width: 3, height: 3, paint: "() => [9, 9, 9, 255]", name: "second.png" },
-    ], "[new File(['not an image'], 'notes.txt', { type: 'text/plain' })]");
+    ], ["notes.txt"]);
     await waitForPreview();
     await apply();
     expect((await download(QUARTET_POINTS)).pixels).toEqual([[0, 255, 0, 255], [255, 0, 0, 255], [0, 0, 0, 0], [0, 0, 255, 255]]);
@@ -329,7 +293,7 @@ describe(`image filters and the processing panel (${currentEngine()})`, () => {
     expect(diamond.pixels.map((pixel) => pixel[3])).toEqual([0, 0, 255]);
 
     // A file that is no image: a broken preview, and "Apply" does nothing.
-    await form.execute("window.__drop([new File(['%PDF-1.4 not an image'], 'document.pdf', { type: 'application/pdf' })]);");
+    await files.dropBytes(Buffer.from("%PDF-1.4 not an image"), "document.pdf", "application/pdf");
     await tests.browser.session.waitFor("const preview = document.querySelector('.image-panel-preview'); return preview?.complete && preview.naturalWidth === 0 && document.querySelector('.image-panel-result') === null;", {
       what: "a broken preview",
     });

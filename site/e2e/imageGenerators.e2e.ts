@@ -7,157 +7,33 @@ import { describe, expect, it } from "vitest";
 
 import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
+import { colourDistance, countPixels, formatOf, pageFiles, type Point } from "./harness/pageFiles";
 import { browserPerFile } from "./harness/toolForms";
 
-type Pixel = [number, number, number, number];
-
-// In the page: records downloads with their bytes, paints PNGs, drops files, decodes images.
-const installHelpers = `
-  window.__downloads = [];
-  const record = (link) => {
-    const entry = { name: link.download, base64: null };
-    window.__downloads.push(entry);
-    fetch(link.href).then((response) => response.arrayBuffer()).then((buffer) => {
-      const bytes = new Uint8Array(buffer);
-      let binary = '';
-      for (let start = 0; start < bytes.length; start += 0x8000) binary += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
-      entry.base64 = btoa(binary);
-    });
-  };
-  HTMLAnchorElement.prototype.click = function () { if (this.download) record(this); };
-  window.__png = (width, height, paint) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    const image = context.createImageData(width, height);
-    for (let index = 0; index < width * height; index += 1) image.data.set(paint(index % width, Math.floor(index / width), width, height), index * 4);
-    context.putImageData(image, 0, 0);
-    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-  };
-  window.__drop = (file) => {
-    const transfer = new DataTransfer();
-    transfer.items.add(file);
-    document.querySelector('.file-drop-zone').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
-  };
-  window.__choose = (input, file) => {
-    const transfer = new DataTransfer();
-    transfer.items.add(file);
-    input.files = transfer.files;
-    input.dispatchEvent(new Event('change', { bubbles: true }));
-  };
-  // The image's size, the pixels at the points, how many pixels are near each colour, and (with a
-  // white border of 'border' pixels) its whole RGBA buffer as base64.
-  window.__decode = async (base64, points, colours, border) => {
-    const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes]), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-    const canvas = document.createElement('canvas');
-    canvas.width = bitmap.width + 2 * border;
-    canvas.height = bitmap.height + 2 * border;
-    const context = canvas.getContext('2d');
-    context.fillStyle = '#ffffff';
-    context.fillRect(0, 0, canvas.width, canvas.height);
-    context.drawImage(bitmap, border, border);
-    const all = context.getImageData(0, 0, canvas.width, canvas.height).data;
-    const counts = colours.map(([r, g, b]) => {
-      let count = 0;
-      for (let index = 0; index < all.length; index += 4) {
-        if (Math.abs(all[index] - r) + Math.abs(all[index + 1] - g) + Math.abs(all[index + 2] - b) < 30) count += 1;
-      }
-      return count;
-    });
-    let binary = '';
-    if (border > 0) for (let start = 0; start < all.length; start += 0x8000) binary += String.fromCharCode(...all.subarray(start, start + 0x8000));
-    return {
-      width: bitmap.width,
-      height: bitmap.height,
-      pixels: points.map(([x, y]) => [...context.getImageData(x + border, y + border, 1, 1).data]),
-      counts,
-      rgba: binary === '' ? null : btoa(binary),
-    };
-  };`;
-
-function formatOf(bytes: Buffer): string {
-  if (
-    bytes
-      .subarray(0, 8)
-      .equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]))
-  )
-    return "PNG";
-  if (bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff)
-    return "JPEG";
-  return bytes.subarray(0, 8).toString("hex");
-}
-
-interface Decoded {
-  width: number;
-  height: number;
-  pixels: Pixel[];
-  counts: number[];
-  rgba: string | null;
-}
+type Colour = [number, number, number];
 
 describe(`QR code, meme and mockup (${currentEngine()})`, () => {
   const tests = browserPerFile();
   const { form } = tests;
   const session = () => tests.browser.session;
 
-  const open = async (route: string) => {
-    await form.openTool(route);
-    await form.execute(installHelpers);
+  const files = pageFiles(tests);
+  const open = files.openTool;
+
+  /** Drops a PNG painted by `paint` (a function text of x, y, width and height giving [r, g, b, a]). */
+  const dropImage = (width: number, height: number, paint: string, name?: string) => files.dropPainted(width, height, paint, { name });
+  /** Saves with the button `caption` and gives the downloaded file's name and bytes. */
+  const download = files.saveBy;
+
+  /**
+   * Decodes an image laid on white, with a white border of `border` pixels: its size, the pixels at the
+   * points, how many pixels are near each colour, and all of them (border included).
+   */
+  const decode = async (bytes: Buffer, points: Point[] = [], colours: Colour[] = [], border = 0) => {
+    const withData = border > 0 || colours.length > 0;
+    const image = await files.decode(bytes, { points, background: "#ffffff", margin: border, withData });
+    return { ...image, counts: colours.map((colour) => countPixels(image, (pixel) => colourDistance(pixel, colour) < 30)) };
   };
-
-  /** A PNG painted in the page by `paint` (a function text of x, y, width and height giving [r, g, b, a]) as a File. */
-  const withPainted = (
-    action: string,
-    width: number,
-    height: number,
-    paint: string,
-    name = "picture.png",
-  ) =>
-    session().executeAsync<void>(
-      `const [width, height, paint, name, done] = arguments;
-       window.__png(width, height, eval(paint)).then((blob) => { const file = new File([blob], name, { type: 'image/png' }); ${action}; done(); });`,
-      width,
-      height,
-      paint,
-      name,
-    );
-  const dropImage = (
-    width: number,
-    height: number,
-    paint: string,
-    name?: string,
-  ) => withPainted("window.__drop(file)", width, height, paint, name);
-
-  /** Saves with `save` (a button caption) and gives the downloaded file's name and bytes. */
-  const download = async (
-    caption: string,
-  ): Promise<{ name: string; bytes: Buffer }> => {
-    const count = await form.execute<number>(
-      "return window.__downloads.length;",
-    );
-    await form.press(caption);
-    const saved = await session().waitFor<{ name: string; base64: string }>(
-      `const entry = window.__downloads[${count}]; return entry?.base64 != null && entry;`,
-      { what: `the download of ${caption}` },
-    );
-    return { name: saved.name, bytes: Buffer.from(saved.base64, "base64") };
-  };
-
-  const decode = (
-    bytes: Buffer,
-    points: [number, number][] = [],
-    colours: [number, number, number][] = [],
-    border = 0,
-  ) =>
-    session().executeAsync<Decoded>(
-      "const done = arguments[arguments.length - 1]; window.__decode(arguments[0], arguments[1], arguments[2], arguments[3]).then(done);",
-      bytes.toString("base64"),
-      points,
-      colours,
-      border,
-    );
 
   const errorLine = () => form.textOf(".tool-error");
 
@@ -182,8 +58,7 @@ describe(`QR code, meme and mockup (${currentEngine()})`, () => {
       expect(name).toBe("qrcode.png");
       expect(formatOf(bytes)).toBe("PNG");
       const image = await decode(bytes, [], colours, 40);
-      const rgba = new Uint8ClampedArray(Buffer.from(image.rgba!, "base64"));
-      const code = jsQR(rgba, image.width + 80, image.height + 80);
+      const code = jsQR(image.data!, image.width + 80, image.height + 80);
       return { text: code?.data ?? null, image };
     };
     const selectedTiles = () =>
@@ -298,21 +173,14 @@ describe(`QR code, meme and mockup (${currentEngine()})`, () => {
       expect(styled.text).toBe("https://pocketbench.example/tools");
 
       // An uploaded logo: a file that is no image is refused; a PNG becomes the logo and no preset is chosen.
-      const logoInput =
-        "document.querySelector('input[aria-label=\"Upload logo\"]')";
-      await form.execute(
-        `window.__choose(${logoInput}, new File([new Uint8Array([1, 2, 3])], 'logo.png', { type: 'image/png' }));`,
-      );
+      const logoInput = 'input[aria-label="Upload logo"]';
+      await files.bytes("not-a-logo", [1, 2, 3], "image/png", "logo.png");
+      await files.choose(["not-a-logo"], logoInput);
       expect(
         await settled(errorLine, "❌ This file could not be read as an image."),
       ).toBe("❌ This file could not be read as an image.");
-      await withPainted(
-        `window.__choose(${logoInput}, file)`,
-        40,
-        40,
-        "() => [0, 200, 0, 255]",
-        "logo.png",
-      );
+      await files.paint("logo.png", 40, 40, "() => [0, 200, 0, 255]");
+      await files.choose(["logo.png"], logoInput);
       await settled(async () => (await selectedTiles()).length, 3);
       expect(await selectedTiles()).toEqual(["Rounded", "Soft", "Round"]);
       expect(await errorLine()).toBeNull();
@@ -431,9 +299,7 @@ describe(`QR code, meme and mockup (${currentEngine()})`, () => {
       await open("/image-generators/meme-generator");
       expect(await form.sectionLabels()).toEqual(["Upload Image"]);
       expect(await form.textOf(".file-drop-title")).toBe("Choose Image");
-      await form.execute(
-        "window.__drop(new File([new Uint8Array([1, 2, 3])], 'notes.png', { type: 'image/png' }));",
-      );
+      await files.dropBytes([1, 2, 3], "notes.png", "image/png");
       expect(
         await settled(errorLine, "❌ This file could not be read as an image."),
       ).toBe("❌ This file could not be read as an image.");
@@ -657,9 +523,7 @@ describe(`QR code, meme and mockup (${currentEngine()})`, () => {
           "return document.querySelectorAll('.file-drop-zone').length;",
         ),
       ).toBe(1);
-      await form.execute(
-        "window.__drop(new File([new Uint8Array([1, 2, 3])], 'notes.png', { type: 'image/png' }));",
-      );
+      await files.dropBytes([1, 2, 3], "notes.png", "image/png");
       expect(
         await settled(errorLine, "❌ This file could not be read as an image."),
       ).toBe("❌ This file could not be read as an image.");

@@ -7,9 +7,8 @@ import { describe, expect, it } from "vitest";
 
 import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
+import { formatOf, pageFiles, type Pixel, type Point } from "./harness/pageFiles";
 import { browserPerFile } from "./harness/toolForms";
-
-type Pixel = [number, number, number, number];
 
 interface SavedImage {
   name: string;
@@ -25,109 +24,26 @@ interface SavedImage {
 const QUADRANTS =
   "(x, y, w, h) => x < Math.floor(w / 2) ? (y < Math.floor(h / 2) ? [255, 0, 0, 255] : [0, 0, 255, 255]) : (y < Math.floor(h / 2) ? [0, 255, 0, 255] : [255, 255, 0, 255])";
 
-// In the page: records downloads (link clicks and FileSaver's dispatched clicks) with their bytes,
-// paints PNGs and drops files on the nth drop zone.
-const installHelpers = `
-  window.__downloads = [];
-  const record = (link) => {
-    const entry = { name: link.download, base64: null };
-    window.__downloads.push(entry);
-    fetch(link.href).then((response) => response.arrayBuffer()).then((buffer) => {
-      const bytes = new Uint8Array(buffer);
-      let binary = '';
-      for (let start = 0; start < bytes.length; start += 0x8000) binary += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
-      entry.base64 = btoa(binary);
-    });
-  };
-  HTMLAnchorElement.prototype.click = function () { if (this.download) record(this); };
-  const dispatch = HTMLAnchorElement.prototype.dispatchEvent;
-  HTMLAnchorElement.prototype.dispatchEvent = function (event) {
-    if (this.download && event.type === 'click') { record(this); return true; }
-    return dispatch.call(this, event);
-  };
-  window.__png = (width, height, paint) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    const image = context.createImageData(width, height);
-    for (let index = 0; index < width * height; index += 1) image.data.set(paint(index % width, Math.floor(index / width), width, height), index * 4);
-    context.putImageData(image, 0, 0);
-    return new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
-  };
-  window.__drop = (zone, file) => {
-    const transfer = new DataTransfer();
-    transfer.items.add(file);
-    document.querySelectorAll('.file-drop-zone')[zone].dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
-  };
-  window.__decode = async (base64, points) => {
-    const bytes = Uint8Array.from(atob(base64), (character) => character.charCodeAt(0));
-    const bitmap = await createImageBitmap(new Blob([bytes]), { premultiplyAlpha: 'none', colorSpaceConversion: 'none' });
-    const canvas = document.createElement('canvas');
-    canvas.width = bitmap.width;
-    canvas.height = bitmap.height;
-    const context = canvas.getContext('2d');
-    context.drawImage(bitmap, 0, 0);
-    return { width: bitmap.width, height: bitmap.height, pixels: points.map(([x, y]) => [...context.getImageData(x, y, 1, 1).data]) };
-  };`;
-
-function formatOf(bytes: Buffer): string {
-  if (bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]))) return "PNG";
-  if (bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff) return "JPEG";
-  return bytes.subarray(0, 8).toString("hex");
-}
-
 describe(`crop, corners, splitting and merging (${currentEngine()})`, () => {
   const tests = browserPerFile();
   const { form } = tests;
   const session = () => tests.browser.session;
 
-  const open = async (route: string) => {
-    await form.openTool(route);
-    await form.execute(installHelpers);
-  };
+  const files = pageFiles(tests);
+  const open = files.openTool;
 
   /** Drops a PNG painted by `paint` (a function text of x, y, width and height giving [r, g, b, a]). */
-  const dropImage = (width: number, height: number, paint = QUADRANTS, zone = 0) =>
-    session().executeAsync<void>(
-      `const [zone, width, height, paint, done] = arguments;
-       window.__png(width, height, eval(paint)).then((blob) => { window.__drop(zone, new File([blob], 'picture.png', { type: 'image/png' })); done(); });`,
-      zone,
-      width,
-      height,
-      paint,
-    );
+  const dropImage = (width: number, height: number, paint = QUADRANTS, zone = 0) => files.dropPainted(width, height, paint, { zone });
 
-  const dropBytes = (bytes: number[], name: string, type: string, zone = 0) =>
-    form.execute(
-      `window.__drop(arguments[0], new File([new Uint8Array(arguments[1])], arguments[2], { type: arguments[3] }));`,
-      zone,
-      bytes,
-      name,
-      type,
-    );
-
-  /** Presses a download button and waits for the file it saves; gives its bytes. */
-  const download = async (caption: string, selector = ".tool-workspace button"): Promise<{ name: string; bytes: Buffer }> => {
-    const count = await form.execute<number>("return window.__downloads.length;");
-    if (caption !== "") await form.press(caption);
-    else await form.execute("document.querySelector(arguments[0]).click();", selector);
-    const saved = await session().waitFor<{ name: string; base64: string }>(
-      `const entry = window.__downloads[${count}]; return entry?.base64 != null && entry;`,
-      { what: `the download of ${caption || selector}` },
-    );
-    return { name: saved.name, bytes: Buffer.from(saved.base64, "base64") };
-  };
+  /** Presses a download button (or clicks the element matching `selector`) and gives the file it saves. */
+  const download = (caption: string, selector = ".tool-workspace button") =>
+    files.saveWith(() => (caption !== "" ? form.press(caption) : form.execute("document.querySelector(arguments[0]).click();", selector)));
 
   /** Downloads an image and decodes it in the page: its format, size and the pixels at `points`. */
-  const downloadImage = async (caption: string, points: [number, number][], selector?: string): Promise<SavedImage> => {
+  const downloadImage = async (caption: string, points: Point[], selector?: string): Promise<SavedImage> => {
     const { name, bytes } = await download(caption, selector);
-    const decoded = await session().executeAsync<{ width: number; height: number; pixels: Pixel[] }>(
-      "const done = arguments[arguments.length - 1]; window.__decode(arguments[0], arguments[1]).then(done);",
-      bytes.toString("base64"),
-      points,
-    );
-    return { name, format: formatOf(bytes), ...decoded };
+    const { width, height, pixels } = await files.decode(bytes, { points });
+    return { name, format: formatOf(bytes), width, height, pixels };
   };
 
   const originalLine = () => form.textOf(".image-crop-original");
@@ -243,12 +159,12 @@ describe(`crop, corners, splitting and merging (${currentEngine()})`, () => {
 
     it("refuses files that are not images and crops a 1 × 1 image whole", async () => {
       await open("/image-editors/crop-image");
-      await dropBytes([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0], "truncated.png", "image/png");
+      await files.dropBytes([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0], "truncated.png", "image/png");
       expect(await settled(errorLine, "❌ This file could not be read as an image.")).toBe(
         "❌ This file could not be read as an image.",
       );
       expect(await form.sectionLabels()).toEqual(["Upload Image"]);
-      await dropBytes([], "empty.png", "image/png");
+      await files.dropBytes([], "empty.png", "image/png");
       expect(await settled(errorLine, "❌ This file could not be read as an image.")).toBe(
         "❌ This file could not be read as an image.",
       );
@@ -458,14 +374,12 @@ describe(`crop, corners, splitting and merging (${currentEngine()})`, () => {
       ]);
       const last = await archive.file("piece_3_3.png")!.async("nodebuffer");
       expect([formatOf(last), last.readUInt32BE(16), last.readUInt32BE(20)]).toEqual(["PNG", 266, 200]);
-      const lastPixels = await session().executeAsync<{ pixels: Pixel[] }>(
-        "const done = arguments[arguments.length - 1]; window.__decode(arguments[0], arguments[1]).then(done);",
-        last.toString("base64"),
-        [
+      const lastPixels = await files.decode(last, {
+        points: [
           [0, 0],
           [265, 199],
         ],
-      );
+      });
       // (532, 400) to (797, 599): the yellow quadrant; the last two columns are in no piece.
       expect(lastPixels.pixels).toEqual([
         [255, 255, 0, 255],
@@ -569,7 +483,7 @@ describe(`crop, corners, splitting and merging (${currentEngine()})`, () => {
       });
 
       // A file that is not an image unloads its slot and hides "Merge"; the result stays.
-      await dropBytes([...Buffer.from("not an image")], "notes.txt", "text/plain", 1);
+      await files.dropBytes([...Buffer.from("not an image")], "notes.txt", "text/plain", 1);
       expect(await settled(errorLine, "❌ This file could not be read as an image.")).toBe(
         "❌ This file could not be read as an image.",
       );

@@ -7,48 +7,8 @@ import { describe, expect, it } from "vitest";
 
 import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
+import { jpegSize, pageFiles, pngSize, PNG_SIGNATURE, webpSize, type Pixel, type Point } from "./harness/pageFiles";
 import { browserPerFile } from "./harness/toolForms";
-
-interface Download {
-  name: string;
-  bytes: Buffer;
-}
-
-type Rgba = [number, number, number, number];
-
-const PNG_SIGNATURE = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
-
-/** Width and height from a PNG's header. */
-function pngSize(bytes: Buffer): { width: number; height: number } {
-  expect(bytes.subarray(0, 8)).toEqual(PNG_SIGNATURE);
-  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
-}
-
-/** Width and height from a JPEG's first start-of-frame marker. */
-function jpegSize(bytes: Buffer): { width: number; height: number } {
-  expect([bytes[0], bytes[1]]).toEqual([0xff, 0xd8]);
-  let offset = 2;
-  while (offset < bytes.length) {
-    const marker = bytes[offset + 1]!;
-    const length = bytes.readUInt16BE(offset + 2);
-    if (marker >= 0xc0 && marker <= 0xc3) return { height: bytes.readUInt16BE(offset + 5), width: bytes.readUInt16BE(offset + 7) };
-    offset += 2 + length;
-  }
-  throw new Error("no frame in the JPEG");
-}
-
-/** Width and height from a lossy ("VP8 "), lossless ("VP8L") or extended ("VP8X") WebP. */
-function webpSize(bytes: Buffer): { width: number; height: number } {
-  expect([bytes.toString("latin1", 0, 4), bytes.toString("latin1", 8, 12)]).toEqual(["RIFF", "WEBP"]);
-  const chunk = bytes.toString("latin1", 12, 16);
-  if (chunk === "VP8 ") return { width: bytes.readUInt16LE(26) & 0x3fff, height: bytes.readUInt16LE(28) & 0x3fff };
-  if (chunk === "VP8L") {
-    const bits = bytes.readUInt32LE(21);
-    return { width: (bits & 0x3fff) + 1, height: ((bits >> 14) & 0x3fff) + 1 };
-  }
-  if (chunk === "VP8X") return { width: bytes.readUIntLE(24, 3) + 1, height: bytes.readUIntLE(27, 3) + 1 };
-  throw new Error(`WebP chunk ${chunk}`);
-}
 
 /**
  * A PNG of `width` × `height` black pixels (1-bit grey), small even for a very large size: each row
@@ -72,95 +32,29 @@ async function blackPng(width: number, height: number): Promise<Buffer> {
   return Buffer.concat([PNG_SIGNATURE, chunk("IHDR", header), chunk("IDAT", deflateSync(rows, { level: 9 })), chunk("IEND", Buffer.alloc(0))]);
 }
 
-// In the page: files made from drawings or bytes, kept by name; drops of them on the drop zone; every
-// download caught (a link's click or a dispatched click event) and its bytes fetched as Base64.
-const installPageHelpers = `
-  window.__files = {};
-  window.__downloads = [];
-  const toBase64 = (buffer) => {
-    const bytes = new Uint8Array(buffer);
-    let text = '';
-    for (let start = 0; start < bytes.length; start += 0x8000) text += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
-    return btoa(text);
-  };
-  const record = (link) => {
-    const download = { name: link.download, href: link.href, base64: null };
-    window.__downloads.push(download);
-    fetch(link.href).then((response) => response.arrayBuffer()).then((buffer) => { download.base64 = toBase64(buffer); });
-  };
-  const click = HTMLAnchorElement.prototype.click;
-  HTMLAnchorElement.prototype.click = function () { if (this.download) record(this); else click.call(this); };
-  const dispatch = EventTarget.prototype.dispatchEvent;
-  HTMLAnchorElement.prototype.dispatchEvent = function (event) {
-    if (event.type === 'click' && this.download) { record(this); return true; }
-    return dispatch.call(this, event);
-  };
-  // Left half red, right half blue, bottom right quarter transparent (blue in a JPEG). A key "a.png#2"
-  // makes a second file named "a.png".
-  window.__drawFile = (key, type, width, height, done) => {
-    const name = key.replace(/#.*$/, '');
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    context.fillStyle = '#ff0000';
-    context.fillRect(0, 0, width / 2, height);
-    context.fillStyle = '#0000ff';
-    context.fillRect(width / 2, 0, width / 2, height / 2);
-    if (type === 'image/jpeg') context.fillRect(width / 2, height / 2, width / 2, height / 2);
-    canvas.toBlob((blob) => { window.__files[key] = new File([blob], name, { type }); done(blob.size); }, type, 0.95);
-  };
-  window.__bytesFile = (name, type, base64) => {
-    window.__files[name] = new File([Uint8Array.from(atob(base64), (c) => c.charCodeAt(0))], name, { type });
-  };
-  window.__drop = (names) => {
-    const files = new DataTransfer();
-    for (const name of names) files.items.add(window.__files[name]);
-    document.querySelector('.tool-workspace .file-drop-zone').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: files }));
-  };
-  // The RGBA values of a downloaded image at the given points.
-  window.__pixels = (index, points, done) => {
-    const image = new Image();
-    image.onload = () => {
-      const canvas = document.createElement('canvas');
-      canvas.width = image.naturalWidth;
-      canvas.height = image.naturalHeight;
-      const context = canvas.getContext('2d');
-      context.drawImage(image, 0, 0);
-      done(points.map(([x, y]) => [...context.getImageData(x, y, 1, 1).data]));
-    };
-    image.onerror = () => done('undecodable');
-    image.src = window.__downloads[index].href;
-  };`;
+// Left half red, right half blue, bottom right quarter transparent (blue in a JPEG).
+const halves = (type: string) =>
+  `(x, y, width, height) => x < width / 2 ? [255, 0, 0, 255] : y < height / 2 || ${type === "image/jpeg"} ? [0, 0, 255, 255] : [0, 0, 0, 0]`;
 
 describe(`resizing tools (${currentEngine()})`, () => {
   const tests = browserPerFile();
   const { form } = tests;
   const session = () => tests.browser.session;
 
-  async function openTool(route: string) {
-    await form.openTool(route);
-    await form.execute(installPageHelpers);
-  }
+  const files = pageFiles(tests);
+  const openTool = files.openTool;
 
-  const drawFile = (name: string, type: string, width: number, height: number) =>
-    session().executeAsync<number>("window.__drawFile(...arguments);", name, type, width, height);
-  const bytesFile = (name: string, type: string, bytes: Buffer) =>
-    form.execute("window.__bytesFile(...arguments);", name, type, bytes.toString("base64"));
-  const drop = (...names: string[]) => form.execute("window.__drop(arguments[0]);", names);
+  /** Paints a picture kept as `key` (a key "a.png#2" makes a second file named "a.png"). */
+  const drawFile = (key: string, type: string, width: number, height: number) =>
+    files.paint(key, width, height, halves(type), { name: key.replace(/#.*$/, ""), type, quality: 0.95 });
+  const bytesFile = (name: string, type: string, bytes: Buffer) => files.bytes(name, bytes, type);
+  const drop = (...keys: string[]) => files.drop(keys);
 
   /** Waits for the `count`th download and gives its name and bytes. */
-  async function download(count: number): Promise<Download> {
-    const base64 = await session().waitFor<string>(`return window.__downloads[${count - 1}]?.base64;`, {
-      what: `download ${count}`,
-      timeout: 20_000,
-    });
-    const name = await form.execute<string>(`return window.__downloads[${count - 1}].name;`);
-    return { name, bytes: Buffer.from(base64, "base64") };
-  }
-  const downloadCount = () => form.execute<number>("return window.__downloads.length;");
-  const pixels = (count: number, points: [number, number][]) =>
-    session().executeAsync<Rgba[]>("window.__pixels(...arguments);", count - 1, points);
+  const download = (count: number) => files.download(count - 1, 20_000);
+  const downloadCount = files.downloadCount;
+  /** The RGBA values of the `count`th downloaded image at the points. */
+  const pixels = async (count: number, points: Point[]) => (await files.decode((await download(count)).bytes, { points })).pixels;
 
   const waitForText = (selector: string, text: string) =>
     session().waitFor<boolean>(
@@ -188,7 +82,7 @@ describe(`resizing tools (${currentEngine()})`, () => {
       "const button = [...document.querySelectorAll('.tool-workspace button')].find((b) => b.textContent === arguments[0]); return button ? { disabled: button.disabled } : null;",
       caption,
     );
-  const isClose = (actual: Rgba, expected: Rgba, tolerance = 8) => actual.every((value, index) => Math.abs(value - expected[index]!) <= tolerance);
+  const isClose = (actual: Pixel, expected: Pixel, tolerance = 8) => actual.every((value, index) => Math.abs(value - expected[index]!) <= tolerance);
 
   it("resizes in pixels and percent with the ratio locked, and says why a file cannot be used", async () => {
     await openTool("/image-editors/resize-image");
@@ -298,9 +192,7 @@ describe(`resizing tools (${currentEngine()})`, () => {
     const listed = await form.execute<string[][]>(
       "return [...document.querySelectorAll('.image-resize-file')].map((row) => [...row.children].map((cell) => cell.textContent));",
     );
-    const sizes = await form.execute<number[]>(
-      "return ['a.png', 'b.jpg', 'c.webp', 'a.png#2'].map((key) => window.__files[key].size);",
-    );
+    const sizes = await files.sizes(["a.png", "b.jpg", "c.webp", "a.png#2"]);
     expect(listed).toEqual(
       ["a.png", "b.jpg", "c.webp", "a.png"].map((name, index) => [name, `${(sizes[index]! / 1024).toFixed(1)} KB`]),
     );
@@ -351,8 +243,7 @@ describe(`resizing tools (${currentEngine()})`, () => {
     expect(await downloadCount()).toBe(2);
 
     // One pick passes on at most 50 files.
-    await form.execute("for (let copy = 1; copy <= 51; copy++) window.__files['b.jpg#' + copy] = window.__files['b.jpg'];");
-    await drop(...Array.from({ length: 51 }, (_, index) => `b.jpg#${index + 1}`));
+    await drop(...Array<string>(51).fill("b.jpg"));
     await waitForText(".image-resize-count", "55 images selected.");
 
     await form.setField("Max Width (px)", "");
