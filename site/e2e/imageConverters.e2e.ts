@@ -6,9 +6,8 @@ import { describe, expect, it } from "vitest";
 
 import { currentEngine } from "./harness/engines";
 import { settled } from "./harness/interaction";
+import { formatOf, pageFiles, type Pixel, type Point } from "./harness/pageFiles";
 import { browserPerFile } from "./harness/toolForms";
-
-type Pixel = [number, number, number, number];
 
 interface SavedImage {
   name: string;
@@ -36,56 +35,6 @@ const SCRIPTED_SVG = `<svg xmlns="http://www.w3.org/2000/svg" width="120" height
   <rect x="60" y="0" width="60" height="80" fill="#00ff00"/>
 </svg>`;
 
-// In the page: records downloads with their bytes, paints images and drops files on the drop zone.
-const installHelpers = `
-  window.__downloads = [];
-  HTMLAnchorElement.prototype.click = function () {
-    if (!this.download) return;
-    const entry = { name: this.download, base64: null };
-    window.__downloads.push(entry);
-    fetch(this.href).then((response) => response.arrayBuffer()).then((buffer) => {
-      const bytes = new Uint8Array(buffer);
-      let binary = '';
-      for (let start = 0; start < bytes.length; start += 0x8000) binary += String.fromCharCode(...bytes.subarray(start, start + 0x8000));
-      entry.base64 = btoa(binary);
-    });
-  };
-  window.__paint = (width, height, paint, type, quality) => {
-    const canvas = document.createElement('canvas');
-    canvas.width = width;
-    canvas.height = height;
-    const context = canvas.getContext('2d');
-    const image = context.createImageData(width, height);
-    for (let index = 0; index < width * height; index += 1) image.data.set(paint(index % width, Math.floor(index / width), width, height), index * 4);
-    context.putImageData(image, 0, 0);
-    return new Promise((resolve) => canvas.toBlob(resolve, type, quality));
-  };
-  window.__drop = (file) => {
-    window.__dropped = file;
-    const transfer = new DataTransfer();
-    transfer.items.add(file);
-    document.querySelector('.file-drop-zone').dispatchEvent(new DragEvent('drop', { bubbles: true, cancelable: true, dataTransfer: transfer }));
-  };
-  window.__decode = async (source, points) => {
-    const image = new Image();
-    image.src = source;
-    await image.decode();
-    const canvas = document.createElement('canvas');
-    canvas.width = image.naturalWidth;
-    canvas.height = image.naturalHeight;
-    const context = canvas.getContext('2d');
-    context.drawImage(image, 0, 0);
-    return { width: image.naturalWidth, height: image.naturalHeight, pixels: points.map(([x, y]) => [...context.getImageData(x, y, 1, 1).data]) };
-  };`;
-
-function formatOf(bytes: Buffer): string {
-  if (bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]))) return "PNG";
-  if (bytes[0] === 0xff && bytes[1] === 0xd8 && bytes[2] === 0xff) return "JPEG";
-  if (bytes.subarray(0, 4).toString("latin1") === "RIFF" && bytes.subarray(8, 12).toString("latin1") === "WEBP")
-    return "WEBP";
-  return bytes.subarray(0, 12).toString("hex");
-}
-
 const near = (actual: Pixel | undefined, expected: Pixel, tolerance = 12) =>
   actual !== undefined && actual.every((channel, index) => Math.abs(channel - expected[index]!) <= tolerance);
 
@@ -93,46 +42,30 @@ describe(`image converters (${currentEngine()})`, () => {
   const tests = browserPerFile();
   const { form } = tests;
   const session = () => tests.browser.session;
+  const files = pageFiles(tests);
+  const open = files.openTool;
 
-  const open = async (route: string) => {
-    await form.openTool(route);
-    await form.execute(installHelpers);
+  /** Drops an image painted by `paint` (kept under its name); gives its size in bytes. */
+  const dropImage = async (
+    name: string,
+    width: number,
+    height: number,
+    paint: string,
+    type?: string,
+    quality?: number,
+  ): Promise<number> => {
+    const size = await files.paint(name, width, height, paint, { type, quality });
+    await files.drop([name]);
+    return size;
   };
 
-  /** Drops an image painted by `paint` (a function text of x, y, width and height giving [r, g, b, a]); gives its size in bytes. */
-  const dropImage = (name: string, width: number, height: number, paint: string, type = "image/png", quality = 0.92) =>
-    session().executeAsync<number>(
-      `const [name, width, height, paint, type, quality, done] = arguments;
-       window.__paint(width, height, eval(paint), type, quality).then((blob) => {
-         window.__drop(new File([blob], name, { type: blob.type }));
-         done(blob.size);
-       });`,
-      name,
-      width,
-      height,
-      paint,
-      type,
-      quality,
-    );
-
-  const dropText = (text: string, name: string, type: string) =>
-    form.execute("window.__drop(new File([arguments[0]], arguments[1], { type: arguments[2] }));", text, name, type);
+  const dropText = (text: string, name: string, type: string) => files.dropBytes(Buffer.from(text), name, type);
 
   /** Presses a download button and decodes the file it saves in the page. */
-  const downloadImage = async (caption: string, points: [number, number][]): Promise<SavedImage> => {
-    const count = await form.execute<number>("return window.__downloads.length;");
-    await form.press(caption);
-    const saved = await session().waitFor<{ name: string; base64: string }>(
-      `const entry = window.__downloads[${count}]; return entry?.base64 != null && entry;`,
-      { what: `the download of ${caption}` },
-    );
-    const bytes = Buffer.from(saved.base64, "base64");
-    const decoded = await session().executeAsync<{ width: number; height: number; pixels: Pixel[] }>(
-      "const done = arguments[arguments.length - 1]; window.__decode('data:image/*;base64,' + arguments[0], arguments[1]).then(done);",
-      saved.base64,
-      points,
-    );
-    return { name: saved.name, format: formatOf(bytes), size: bytes.length, ...decoded };
+  const downloadImage = async (caption: string, points: Point[]): Promise<SavedImage> => {
+    const saved = await files.saveBy(caption);
+    const { width, height, pixels } = await files.decode(saved.bytes, { points });
+    return { name: saved.name, format: formatOf(saved.bytes), size: saved.bytes.length, width, height, pixels };
   };
 
   /** Waits for the field group whose label reads `label` (controls appear once a pick has decoded). */
@@ -241,7 +174,7 @@ describe(`image converters (${currentEngine()})`, () => {
       "PNG (Preserves Transparency)",
     ]);
     expect(await form.fieldValue("Convert To")).toBe("image/webp");
-    const points: [number, number][] = [
+    const points: Point[] = [
       [1, 8],
       [14, 8],
     ];
@@ -305,9 +238,7 @@ describe(`image converters (${currentEngine()})`, () => {
       what: "the preview",
     });
     expect(await form.sectionLabels()).toEqual(["Upload Image", "Preview", "Base64 Output"]);
-    const fileDataUrl = await session().executeAsync<string>(
-      "const done = arguments[0]; const reader = new FileReader(); reader.onload = () => done(reader.result); reader.readAsDataURL(window.__dropped);",
-    );
+    const fileDataUrl = await files.dataUrl("dot.png");
     expect(fileDataUrl).toMatch(/^data:image\/png;base64,iVBORw0KGgo/);
     expect(await form.fieldValue("Base64 Output")).toBe(fileDataUrl);
     expect(await form.copyWith("Copy Base64")).toBe(fileDataUrl);
@@ -317,9 +248,7 @@ describe(`image converters (${currentEngine()})`, () => {
     await session().waitFor("return document.querySelector('.result-preview-note') !== null;", {
       what: "the long-result note",
     });
-    const bigLength = await session().executeAsync<number>(
-      "const done = arguments[0]; const reader = new FileReader(); reader.onload = () => done(reader.result.length); reader.readAsDataURL(window.__dropped);",
-    );
+    const bigLength = (await files.dataUrl("noise.png")).length;
     expect(bigSize).toBeGreaterThan(1_000_000);
     expect(await form.textOf(".result-preview-note")).toBe(
       `Showing the first 100,000 of ${bigLength.toLocaleString("en-US")} characters. Copying takes the whole text.`,

@@ -1,7 +1,8 @@
 // Files in and out of a tool page, for the pages that take pictures and save files: images painted in
 // the page or built from bytes, dropped on a drop zone or chosen in a file input; every download caught
-// (a link's click or FileSaver's dispatched click) and its bytes read back; saved images decoded in the
-// page. In Node: a file's format by its signature and the sizes in PNG, JPEG and WebP headers.
+// (a link's click or FileSaver's dispatched click) and its bytes read back; kept files read as data URLs;
+// saved images decoded in the page. In Node: a file's format by its signature and the sizes in PNG, JPEG
+// and WebP headers.
 
 import { expect } from "vitest";
 
@@ -96,6 +97,16 @@ const installScript = `
       if (input === null) throw new Error('no file input ' + selector);
       input.files = transferOf(keys).files;
       input.dispatchEvent(new Event('change', { bubbles: true }));
+    },
+    dataUrl(key) {
+      const file = pageFiles.files[key];
+      if (file === undefined) throw new Error('no file kept as ' + key);
+      return new Promise((resolve, reject) => {
+        const reader = new FileReader();
+        reader.onload = () => resolve(reader.result);
+        reader.onerror = () => reject(reader.error);
+        reader.readAsDataURL(file);
+      });
     },
     record(link) {
       const entry = { name: link.download, base64: null, error: null };
@@ -213,6 +224,14 @@ export function pageFiles(tests: { readonly browser: Browser; readonly form: Too
 
     /** The sizes in bytes of the kept files. */
     sizes: (keys: string[]) => execute<number[]>("return arguments[0].map((key) => window.__pageFiles.files[key].size);", keys),
+
+    /** A kept file read as a data URL, as FileReader gives it to the page. */
+    async dataUrl(key: string): Promise<string> {
+      const url = await callAsync<string>("dataUrl", key);
+      const failure = failed(url);
+      if (failure !== undefined) throw new Error(`reading ${key}: ${failure}`);
+      return url as string;
+    },
 
     /** How many downloads the page has started since it was opened. */
     downloadCount: () => execute<number>("return window.__pageFiles.downloads.length;"),
