@@ -4,6 +4,7 @@ import { gatherToolRoutes } from "./tools/gatherToolRoutes";
 import { colourTools } from "./tools/colour/index";
 import { imageTools } from "./tools/image/index";
 import { mathTools } from "./tools/math/index";
+import { pdfTools } from "./tools/pdf/index";
 import { randomTools } from "./tools/random/index";
 import { textTools } from "./tools/text/index";
 import type { ToolDeclaration } from "./tools/toolDeclaration";
@@ -20,7 +21,14 @@ export interface PageRoute {
 }
 
 /** One list per tool family, each holding its folders' `tool.ts` declarations. */
-const builtTools: readonly ToolDeclaration[] = [...textTools, ...mathTools, ...colourTools, ...randomTools, ...imageTools];
+const builtTools: readonly ToolDeclaration[] = [
+  ...textTools,
+  ...mathTools,
+  ...colourTools,
+  ...randomTools,
+  ...imageTools,
+  ...pdfTools,
+];
 
 export const toolRoutes: readonly ToolDeclaration[] = gatherToolRoutes(categories, unlistedToolPages, builtTools);
 
