@@ -25,14 +25,33 @@ import { tool as imageSplitter } from "./image-splitter/tool";
 import { tool as mergeImages } from "./merge-images/tool";
 
 // Converters
+import { tool as imageCompressor } from "./image-compressor/tool";
+import { tool as imageFormatConverter } from "./image-format-converter/tool";
+import { tool as imageToBase64 } from "./image-to-base64/tool";
+import { tool as base64ToImage } from "./base64-to-image/tool";
+import { tool as svgToPng } from "./svg-to-png/tool";
 
 // HEIC converters and OCR
+import { tool as heicToJpg } from "./heic-to-jpg/tool";
+import { tool as heicToPng } from "./heic-to-png/tool";
+import { tool as imageToTextOcr } from "./image-to-text-ocr/tool";
 
 // QR code, meme and mockup
+import { tool as qrCodeGenerator } from "./qr-code-generator/tool";
+import { tool as memeGenerator } from "./meme-generator/tool";
+import { tool as screenshotMockup } from "./screenshot-mockup/tool";
 
 // Collage, favicons and GIF
+import { tool as collageMaker } from "./collage-maker/tool";
+import { tool as faviconGenerator } from "./favicon-generator/tool";
+import { tool as gifMaker } from "./gif-maker/tool";
 
 // Colour extraction, metadata and watermark
+import { tool as getColorsImage } from "./get-colors-image/tool";
+import { tool as imageColorPicker } from "./image-color-picker/tool";
+import { tool as colorPaletteFromImage } from "./color-palette-from-image/tool";
+import { tool as exifViewer } from "./exif-viewer/tool";
+import { tool as imageWatermark } from "./image-watermark/tool";
 
 export const imageTools: readonly ToolDeclaration[] = [
   // Filters and effects, and the panel's geometric tools
@@ -55,8 +74,27 @@ export const imageTools: readonly ToolDeclaration[] = [
   imageSplitter,
   mergeImages,
   // Converters
+  imageCompressor,
+  imageFormatConverter,
+  imageToBase64,
+  base64ToImage,
+  svgToPng,
   // HEIC converters and OCR
+  heicToJpg,
+  heicToPng,
+  imageToTextOcr,
   // QR code, meme and mockup
+  qrCodeGenerator,
+  memeGenerator,
+  screenshotMockup,
   // Collage, favicons and GIF
+  collageMaker,
+  faviconGenerator,
+  gifMaker,
   // Colour extraction, metadata and watermark
+  getColorsImage,
+  imageColorPicker,
+  colorPaletteFromImage,
+  exifViewer,
+  imageWatermark,
 ];

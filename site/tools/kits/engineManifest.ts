@@ -15,6 +15,8 @@ export interface Engine {
   /** Folder of the export that holds the files, without leading or trailing "/". */
   readonly folder: string;
   readonly files: Readonly<Record<string, EngineFile>>;
+  /** Whole package folders copied beside the files (export subfolder → path below node_modules). */
+  readonly folders?: Readonly<Record<string, string>>;
 }
 
 const ocrLanguageDigests = {
@@ -67,6 +69,26 @@ export const engines = {
     folder: "engines/tesseract-data-4.0.0_best_int",
     files: ocrLanguageFiles(),
   },
+  // libheif with libde265 as WebAssembly. The wasm is handed to the loader as bytes; libheif is LGPL,
+  // so it ships as its own files beside its licence.
+  heic: {
+    locationSetting: "VITE_HEIC_ENGINE_LOCATION",
+    folder: "engines/libheif-js-1.23.5",
+    files: {
+      "libheif.js": {
+        from: "libheif-js/libheif-wasm/libheif.js",
+        sha256: "376c0bb483c23ac458cd22d718074693748ea75eddc3e4929353d4153e365a2e",
+      },
+      "libheif.wasm": {
+        from: "libheif-js/libheif-wasm/libheif.wasm",
+        sha256: "184d3d20f8323877f13e9f5254f9c6a0ce272c9a3a2f823b0b2bcd2ee9f73f80",
+      },
+      LICENSE: {
+        from: "libheif-js/libheif-wasm/LICENSE",
+        sha256: "fa81ce652315b013359d6e8e4744335f31a50c7c192907176d3632f78a3b4596",
+      },
+    },
+  },
   gif: {
     locationSetting: "VITE_GIF_ENGINE_LOCATION",
     folder: "engines/gif.js-0.2.0",
@@ -75,6 +97,24 @@ export const engines = {
         from: "gif.js/dist/gif.worker.js",
         sha256: "ca9e3048557ec05d619e18b83403cd3669c88939e5fa2d6034ce7625d445970d",
       },
+    },
+  },
+  // pdf.js's worker, and the data folders its document loader reads: without them non-embedded and
+  // CJK text renders blank and JPEG 2000 images go missing. Served from the store only.
+  pdf: {
+    locationSetting: "VITE_PDF_ENGINE_LOCATION",
+    folder: "engines/pdfjs-5.7.284",
+    files: {
+      "pdf.worker.min.mjs": {
+        from: "pdfjs-dist/build/pdf.worker.min.mjs",
+        sha256: "52fadd5b81b6abd1eb665bab0c3749a8ad6a293fcb6ee9d9e0309f29d4f82619",
+      },
+    },
+    folders: {
+      cmaps: "pdfjs-dist/cmaps",
+      standard_fonts: "pdfjs-dist/standard_fonts",
+      wasm: "pdfjs-dist/wasm",
+      iccs: "pdfjs-dist/iccs",
     },
   },
 } as const satisfies Record<string, Engine>;

@@ -1,0 +1,5 @@
+import { HeicConverter } from "../HeicConverter";
+
+export default function HeicToPng() {
+  return <HeicConverter target="png" />;
+}
