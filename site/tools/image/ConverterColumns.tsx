@@ -17,7 +17,7 @@ export function ConverterColumns({ input, resultLabel = "Result", placeholder, c
   const hasResult = children !== undefined && children !== null && children !== false;
   return (
     <div className="tool-stack">
-      <div className="image-resize-columns">
+      <div className="image-columns">
         <div className="tool-stack">{input}</div>
         <ToolSection label={resultLabel} className="image-convert-result">
           {hasResult ? (

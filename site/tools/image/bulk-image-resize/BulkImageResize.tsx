@@ -54,7 +54,7 @@ export default function BulkImageResize() {
   };
 
   return (
-    <div className="image-resize-columns">
+    <div className="image-columns">
       <ToolSection label={texts.uploadHeading}>
         <div className="tool-stack">
           <FileDropZone

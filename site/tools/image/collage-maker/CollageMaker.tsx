@@ -97,7 +97,7 @@ export default function CollageMaker() {
 
   return (
     <div className="tool-stack">
-      <div className="image-collage-columns">
+      <div className="image-columns wide-second">
         <ToolSection label="Add Images">
           <FileDropZone accept="image/*" maxFiles={MAX_FILES_PER_PICK} onFilesSelected={addFiles} />
           <div className="image-collage-controls">

@@ -77,7 +77,7 @@ export default function ExifViewer() {
   const hasTags = reading !== undefined && reading.rows.length > 0;
   return (
     <div className="tool-stack">
-      <div className="image-exif-columns">
+      <div className="image-columns">
       <ToolSection label="Upload Image">
         <FileDropZone accept="image/jpeg,image/tiff" onFilesSelected={(files) => void pick(files)} />
         {readError !== undefined && <ErrorLine>{readError}</ErrorLine>}

@@ -41,7 +41,7 @@ export default function FaviconGenerator() {
 
   return (
     <div className="tool-stack">
-      <div className="image-favicon-columns">
+      <div className="image-columns">
         <ToolSection label="Upload Master Image">
           <FileDropZone
             accept="image/*"

@@ -93,7 +93,7 @@ export default function GifMaker() {
 
   return (
     <div className="tool-stack">
-      <div className="image-gif-columns">
+      <div className="image-columns">
         <ToolSection label={sequenceLabel(files.length)}>
           <FileDropZone
             accept="image/*"

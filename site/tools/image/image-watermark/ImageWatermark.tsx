@@ -63,7 +63,7 @@ export default function ImageWatermark() {
 
   return (
     <div className="tool-stack">
-      <div className="image-watermark-columns">
+      <div className="image-columns">
         <ToolSection label="Settings">
           {picked === undefined ? (
             <>

@@ -97,7 +97,7 @@ export default function ScreenshotMockup() {
 
   return (
     <div className="tool-stack">
-      <div className="image-mockup-columns">
+      <div className="image-columns wide-second">
         <ToolSection label="Mockup Settings">
           <div className="tool-stack">
             {screenshot === undefined ? (
