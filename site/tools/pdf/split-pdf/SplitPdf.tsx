@@ -1,0 +1,48 @@
+import { useState } from "react";
+import { FieldGroup, TextInput, ToolSection } from "../../../frame/widgets";
+import { documentFromPageList } from "../pageOperations";
+import { parseExtractSelection } from "../pageRanges";
+import { PdfActionButton } from "../PdfActionButton";
+import { PdfIntake } from "../PdfIntake";
+import { savePdf } from "../pdfDocuments";
+import { usePdfAction } from "../usePdfAction";
+
+const SPLIT_FAILURE = { fallback: "An error occurred while splitting the PDF." };
+
+export default function SplitPdf() {
+  const [file, setFile] = useState<File>();
+  const [pages, setPages] = useState("");
+  const status = usePdfAction();
+
+  const extract = (chosen: File) =>
+    status.run(async () => {
+      const document = await documentFromPageList(chosen, (pageCount) => parseExtractSelection(pages, pageCount));
+      await savePdf(document, "extracted_pages.pdf");
+    }, SPLIT_FAILURE);
+
+  return (
+    <div className="tool-stack">
+      <ToolSection label="Select PDF File">
+        <PdfIntake
+          chosenName={file?.name}
+          onFilesSelected={([picked]) => {
+            setFile(picked);
+            status.showError(undefined);
+          }}
+        />
+      </ToolSection>
+      <ToolSection label="Page Range">
+        <FieldGroup label="Pages to Extract (e.g., 1, 3, 5-7)">
+          <TextInput placeholder="1, 3, 5-10" value={pages} onValueChange={setPages} />
+        </FieldGroup>
+      </ToolSection>
+      <PdfActionButton
+        status={status}
+        disabled={file === undefined || pages === ""}
+        onClick={() => file !== undefined && void extract(file)}
+      >
+        Extract Pages
+      </PdfActionButton>
+    </div>
+  );
+}
