@@ -1,0 +1,43 @@
+import { useState } from "react";
+import { ChoiceGroup, ToolSection } from "../../../frame/widgets";
+import { PdfActionButton } from "../PdfActionButton";
+import { PdfIntake } from "../PdfIntake";
+import { loadPdfForEditing, pdfLib, savePdf } from "../pdfDocuments";
+import { usePdfAction } from "../usePdfAction";
+import { DEFAULT_ROTATION, ROTATION_CHOICES, rotateAllPages, rotatedFileName, type RotationAngle } from "./rotatePdf";
+
+export default function RotatePdf() {
+  const [file, setFile] = useState<File>();
+  const [turn, setTurn] = useState<RotationAngle>(DEFAULT_ROTATION);
+  const status = usePdfAction();
+
+  const rotate = (chosen: File) =>
+    status.run(
+      async () => {
+        const [document, lib] = await Promise.all([loadPdfForEditing(chosen), pdfLib()]);
+        rotateAllPages(document, turn, lib.degrees);
+        await savePdf(document, rotatedFileName(turn));
+      },
+      { fallback: "An error occurred while rotating the PDF." },
+    );
+
+  return (
+    <div className="tool-stack">
+      <ToolSection label="Select PDF File">
+        <PdfIntake
+          chosenName={file?.name}
+          onFilesSelected={([picked]) => {
+            setFile(picked);
+            status.showError(undefined);
+          }}
+        />
+      </ToolSection>
+      <ToolSection label="Rotation Direction">
+        <ChoiceGroup label="Rotation Direction" options={ROTATION_CHOICES} value={turn} onValueChange={setTurn} />
+      </ToolSection>
+      <PdfActionButton status={status} disabled={file === undefined} onClick={() => file && void rotate(file)}>
+        Rotate PDF
+      </PdfActionButton>
+    </div>
+  );
+}
