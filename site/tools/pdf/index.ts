@@ -13,6 +13,14 @@ import { tool as cropPdf } from "./crop-pdf/tool";
 import { tool as resizePdf } from "./resize-pdf/tool";
 import { tool as rotatePdf } from "./rotate-pdf/tool";
 
+// PDF editor
+
+// Images to PDF and compression
+
+// Office converters
+
+// Stamping, and PDF to Image
+
 export const pdfTools: readonly ToolDeclaration[] = [
   // Merge, split, remove and reorder
   mergePdf,
@@ -23,4 +31,8 @@ export const pdfTools: readonly ToolDeclaration[] = [
   rotatePdf,
   resizePdf,
   cropPdf,
+  // PDF editor
+  // Images to PDF and compression
+  // Office converters
+  // Stamping, and PDF to Image
 ];
