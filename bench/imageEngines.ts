@@ -18,29 +18,11 @@ import { performance } from "node:perf_hooks";
 import { openBrowser, type Browser, type Engine } from "../site/e2e/harness/engines";
 import { openPage } from "../site/e2e/harness/pages";
 import { sleep } from "../site/e2e/harness/webdriver";
+import { median, seconds, timeCommand } from "./figures";
 
 const RUNS = 3;
 const RUN_TIMEOUT_MS = 300_000;
 const IMAGEMAGICK = "convert-im6.q16";
-
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[sorted.length >> 1] ?? NaN;
-}
-
-function seconds(milliseconds: number): string {
-  return `${(milliseconds / 1000).toFixed(2)} s`;
-}
-
-function timeCommand(command: string, args: readonly string[], environment: Record<string, string> = {}): number {
-  const times: number[] = [];
-  for (let run = 0; run < RUNS; run++) {
-    const started = performance.now();
-    execFileSync(command, args, { stdio: "ignore", env: { ...process.env, ...environment } });
-    times.push(performance.now() - started);
-  }
-  return median(times);
-}
 
 // Drops a file (Base64 bytes) on the page's drop zone, built by the browser's own data-URL reader.
 const dropFile = `const [base64, name, type] = arguments;
@@ -176,8 +158,8 @@ try {
   execFileSync("heif-enc", ["-q", "90", photoJpeg, "-o", photoHeic], { stdio: "ignore" });
 
   // On one thread, as the page's WebAssembly engine runs (the shell has no shared memory for threads).
-  const tesseract = timeCommand("tesseract", [pageFile, path.join(folder, "page-text"), "-l", "eng"], { OMP_THREAD_LIMIT: "1" });
-  const heifConvert = timeCommand("heif-convert", ["-q", "92", photoHeic, path.join(folder, "out.jpg")]);
+  const tesseract = timeCommand("tesseract", [pageFile, path.join(folder, "page-text"), "-l", "eng"], RUNS, { OMP_THREAD_LIMIT: "1" });
+  const heifConvert = timeCommand("heif-convert", ["-q", "92", photoHeic, path.join(folder, "out.jpg")], RUNS);
   console.log(`  A4 page 1240 × 1754 (${lines.length} lines); photo 4000 × 3000, HEIC ${(readFileSync(photoHeic).length / 1e6).toFixed(1)} MB`);
   const natives = new Map([
     ["OCR: text shown", ["tesseract", tesseract] as const],

@@ -12,6 +12,7 @@ import { performance } from "node:perf_hooks";
 import { openBrowser, type Browser, type Engine } from "../site/e2e/harness/engines";
 import { openPage } from "../site/e2e/harness/pages";
 import { sleep } from "../site/e2e/harness/webdriver";
+import { median, seconds, timeCommand } from "./figures";
 
 const RUNS = 3;
 const RUN_TIMEOUT_MS = 300_000;
@@ -77,24 +78,9 @@ const cases: readonly ImageCase[] = [
   },
 ];
 
-function median(values: number[]): number {
-  const sorted = [...values].sort((a, b) => a - b);
-  return sorted[sorted.length >> 1] ?? NaN;
-}
-
-function seconds(milliseconds: number): string {
-  return `${(milliseconds / 1000).toFixed(2)} s`;
-}
-
 /** The median wall time of running ImageMagick with these arguments. */
 function timeImageMagick(args: readonly string[]): number {
-  const times: number[] = [];
-  for (let run = 0; run < RUNS; run++) {
-    const started = performance.now();
-    execFileSync(IMAGEMAGICK, [...IMAGEMAGICK_LIMITS, ...args], { stdio: "ignore" });
-    times.push(performance.now() - started);
-  }
-  return median(times);
+  return timeCommand(IMAGEMAGICK, [...IMAGEMAGICK_LIMITS, ...args], RUNS);
 }
 
 // The photo (base64 JPEG) as a file in the page; the browser's own data-URL reader turns the text into

@@ -32,6 +32,8 @@ export interface Browser {
   takePageErrors(): Promise<string[]>;
   // Waits for a line of the shell's log matching the pattern and gives its first group, or the line.
   waitForShellLine(pattern: RegExp): Promise<string>;
+  // The process group of the driver, which holds the browser's processes (benchmarks read their memory).
+  readonly processGroup: number | undefined;
   close(): Promise<void>;
 }
 
@@ -69,6 +71,7 @@ async function openShell(shellArguments: string[]): Promise<Browser> {
       url: (route) => origin + route,
       takePageErrors: async () => driver.takeLines().filter(isPageErrorLine),
       waitForShellLine: (pattern) => driver.waitForLine(pattern),
+      processGroup: driver.pid,
       close: async () => {
         await session.delete().catch(() => undefined);
         // Let the shell close its window and end normally: storage is written on the way out.
@@ -140,6 +143,7 @@ async function openChromium(): Promise<Browser> {
         return [...entries.filter((entry) => entry.level === 'SEVERE').map((entry) => entry.message), ...serverErrors];
       },
       waitForShellLine: (pattern) => server.waitForLine(pattern),
+      processGroup: driver.pid,
       close: async () => {
         await session.delete().catch(() => undefined);
         stopAll();
@@ -161,6 +165,7 @@ async function chromiumLog(driverUrl: string, sessionId: string): Promise<{ leve
 }
 
 interface RunningProcess {
+  readonly pid: number | undefined;
   takeLines(): string[];
   // Waits (a few seconds at most) until no other process is left in the process's group.
   waitUntilAlone(): Promise<void>;
@@ -194,6 +199,7 @@ function startProcess(command: string, args: string[], environment: Record<strin
   });
 
   return {
+    pid: child.pid,
     takeLines() {
       const taken = lines;
       lines = [];
