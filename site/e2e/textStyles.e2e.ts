@@ -255,12 +255,12 @@ describe(`text styles, markup and word cloud (${currentEngine()})`, () => {
 
     const fileInput = 'input[type="file"]';
 
-    // How often the reader's script was fetched. Only Chromium has the resource timing to tell:
+    // How often the document library's script was fetched. Only Chromium has the resource timing to tell:
     // the shell records none for its own scheme.
     async function expectReaderFetches(count: number): Promise<void> {
       if (browser.engine !== "chromium") return;
       const fetches = await session().execute<number>(
-        "return performance.getEntriesByType('resource').filter((entry) => entry.name.includes('mammoth')).length",
+        "return performance.getEntriesByType('resource').filter((entry) => entry.name.includes('mammoth.browser')).length",
       );
       expect(fetches).toBe(count);
     }
