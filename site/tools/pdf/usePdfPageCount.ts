@@ -8,15 +8,20 @@ interface PageCountReading {
   readonly countPages: (file: File) => void;
 }
 
+const UNREADABLE_MESSAGE = "Could not read this PDF file.";
+
 /**
  * Counts a picked PDF's pages with the editing loader. `onCounted` hears the count of the latest
- * pick; `onFailure` hears why the latest pick could not be read.
+ * pick; when the latest pick cannot be read, the reason goes to the console and `showError` says so.
  */
-export function usePdfPageCount(onCounted: (pageCount: number) => void, onFailure: (error: unknown) => void): PageCountReading {
+export function usePdfPageCount(
+  onCounted: (pageCount: number) => void,
+  showError: (message: string) => void,
+): PageCountReading {
   const [pageCount, setPageCount] = useState<number>();
   const latestPick = useRef(0);
-  const listeners = useRef({ onCounted, onFailure });
-  listeners.current = { onCounted, onFailure };
+  const listeners = useRef({ onCounted, showError });
+  listeners.current = { onCounted, showError };
   useEffect(
     () => () => {
       latestPick.current += 1;
@@ -36,7 +41,9 @@ export function usePdfPageCount(onCounted: (pageCount: number) => void, onFailur
         listeners.current.onCounted(count);
       },
       (error: unknown) => {
-        if (pick === latestPick.current) listeners.current.onFailure(error);
+        if (pick !== latestPick.current) return;
+        console.error("The PDF could not be read:", error);
+        listeners.current.showError(UNREADABLE_MESSAGE);
       },
     );
   }, []);

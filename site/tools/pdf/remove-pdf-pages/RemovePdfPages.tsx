@@ -15,13 +15,7 @@ export default function RemovePdfPages() {
   const [file, setFile] = useState<File>();
   const [pages, setPages] = useState("");
   const status = usePdfAction();
-  const { pageCount, countPages } = usePdfPageCount(
-    () => undefined,
-    (error) => {
-      console.error("The PDF could not be read:", error);
-      status.showError("Could not read this PDF file.");
-    },
-  );
+  const { pageCount, countPages } = usePdfPageCount(() => undefined, status.showError);
 
   const remove = () =>
     status.run(async () => {

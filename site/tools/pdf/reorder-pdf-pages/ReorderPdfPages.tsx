@@ -15,13 +15,7 @@ export default function ReorderPdfPages() {
   const [file, setFile] = useState<File>();
   const [order, setOrder] = useState("");
   const status = usePdfAction();
-  const { pageCount, countPages } = usePdfPageCount(
-    (count) => setOrder(naturalPageOrder(count)),
-    (error) => {
-      console.error("The PDF could not be read:", error);
-      status.showError("Could not read this PDF file.");
-    },
-  );
+  const { pageCount, countPages } = usePdfPageCount((count) => setOrder(naturalPageOrder(count)), status.showError);
 
   const reorder = () =>
     status.run(async () => {
