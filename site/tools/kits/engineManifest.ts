@@ -99,6 +99,22 @@ export const engines = {
       },
     },
   },
+  // FFmpeg's single-thread ES-module core (the web view has no SharedArrayBuffer for the threaded one).
+  // The core is GPL; its notice ships beside it from public/.
+  ffmpeg: {
+    locationSetting: "VITE_FFMPEG_ENGINE_LOCATION",
+    folder: "engines/ffmpeg-core-0.12.9",
+    files: {
+      "ffmpeg-core.js": {
+        from: "@ffmpeg/core/dist/esm/ffmpeg-core.js",
+        sha256: "67a48f11645f85439f3fde4f2119042c16b374b910206b7a7a24f342e28dcae3",
+      },
+      "ffmpeg-core.wasm": {
+        from: "@ffmpeg/core/dist/esm/ffmpeg-core.wasm",
+        sha256: "9f57947a5bd530d8f00c5b3f2cb2a3492faa7e5d823315342d6a8656d0a6b7b7",
+      },
+    },
+  },
   // pdf.js's worker, and the data folders its document loader reads: without them non-embedded and
   // CJK text renders blank and JPEG 2000 images go missing. Served from the store only.
   pdf: {
