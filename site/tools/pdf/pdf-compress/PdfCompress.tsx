@@ -5,6 +5,7 @@ import { encodeCanvas } from "../../image/encoding";
 import { saveWithFileSaver } from "../../image/saving";
 import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
+import { PageProgressLine, usePageProgress } from "../pageProgress";
 import { openPdfForReading } from "../pdfReader";
 import { usePdfAction } from "../usePdfAction";
 import { compressedName, compressPdf, LEVEL_CHOICES, sizeOutcome, type CompressionLevel, type CompressSteps } from "./compressPdf";
@@ -36,19 +37,22 @@ export default function PdfCompress() {
   const [level, setLevel] = useState<CompressionLevel>("recommended");
   const [outcome, setOutcome] = useState<ReturnType<typeof sizeOutcome>>();
   const status = usePdfAction();
+  const pages = usePageProgress();
 
   const compress = (chosen: File) =>
     status.run(
       async () => {
         setOutcome(undefined);
         try {
-          const document = await compressPdf(chosen, level, pageSteps);
+          const document = await compressPdf(chosen, level, pageSteps, pages.report);
           const bytes = await document.save();
           await saveWithFileSaver(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: "application/pdf" }), compressedName(chosen.name));
           setOutcome(sizeOutcome(chosen.size, bytes.length));
         } catch (error) {
           console.error("PDF Compression error:", error);
           window.alert("Error compressing PDF. See console for details.");
+        } finally {
+          pages.clear();
         }
       },
       { fallback: "Error compressing PDF. See console for details." },
@@ -78,6 +82,7 @@ export default function PdfCompress() {
                 <PdfActionButton status={status} busyLabel="Re-rendering & Compressing PDF..." onClick={() => void compress(file)}>
                   Compress PDF
                 </PdfActionButton>
+                <PageProgressLine progress={pages.progress} verb="Compressing" />
                 {outcome !== undefined && (
                   <p className={outcome.smaller ? "pdf-images-outcome" : "pdf-images-outcome pdf-images-not-smaller"} role="status">
                     {outcome.text}

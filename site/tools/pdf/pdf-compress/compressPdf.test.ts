@@ -51,7 +51,13 @@ describe("PDF Compress", () => {
         [842, 595],
         [200, 300],
       ]);
-      const pages = await pagesOf(await compressPdf(source, level, steps));
+      const reported: [number, number][] = [];
+      const pages = await pagesOf(await compressPdf(source, level, steps, (page, count) => reported.push([page, count])));
+      expect(reported).toEqual([
+        [1, 3],
+        [2, 3],
+        [3, 3],
+      ]);
       expect(pages).toEqual([
         { size: [595, 842], images: 1 },
         { size: [842, 595], images: 1 },

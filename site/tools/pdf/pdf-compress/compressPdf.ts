@@ -3,6 +3,7 @@ import type { CompressionOptions } from "../../image/compression";
 import { formatFixed } from "../../kits/numbers";
 import { addImagePage, embeddableKindOf } from "../jpg-to-pdf/imagePages";
 import { pdfLib } from "../pdfDocuments";
+import type { PageProgressReport } from "../pageProgress";
 import type { PdfReading } from "../pdfReader";
 
 export type CompressionLevel = "light" | "recommended" | "extreme";
@@ -43,13 +44,19 @@ export const compressedName = (sourceName: string) => `compressed_${sourceName}`
  * Every page re-rendered as one compressed JPEG. Each new page keeps its source page's size in points
  * (as displayed, rotation included), whatever the render scale, with the picture filling it.
  */
-export async function compressPdf(file: File, level: CompressionLevel, steps: CompressSteps): Promise<PDFDocument> {
+export async function compressPdf(
+  file: File,
+  level: CompressionLevel,
+  steps: CompressSteps,
+  onPage: PageProgressReport = () => undefined,
+): Promise<PDFDocument> {
   const { quality, scale } = COMPRESSION_LEVELS[level];
   const lib = await pdfLib();
   const reading = await steps.open(file);
   try {
     const document = await lib.PDFDocument.create();
     for (let pageNumber = 1; pageNumber <= reading.pageCount; pageNumber++) {
+      onPage(pageNumber, reading.pageCount);
       const size = await reading.pageSize(pageNumber, 1);
       const rendered = await reading.renderJpeg(pageNumber, scale);
       const compressed = await steps.compress(new File([rendered], "page.jpg", { type: "image/jpeg" }), {

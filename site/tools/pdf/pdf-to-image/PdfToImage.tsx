@@ -1,7 +1,7 @@
 import { useRef, useState } from "react";
-import { FieldGroup, FileDropZone, PrimaryButton, Select, ToolSection } from "../../../frame/widgets";
+import { FieldGroup, FileDropZone, PrimaryButton, Select, SliderField, ToolSection } from "../../../frame/widgets";
 import { saveWithFileSaver } from "../../image/saving";
-import { SettingSlider } from "../pdf-watermark/SettingSlider";
+import { PageProgressLine, usePageProgress } from "../pageProgress";
 import { FORMAT_OPTIONS, SCALE_RANGE, archiveName, pagesToImageArchive, type PageImageType } from "./pdfToImage";
 
 const FAILURE_ALERT = "Error converting PDF. See console for details.";
@@ -12,13 +12,14 @@ export default function PdfToImage() {
   const [scale, setScale] = useState<number>(SCALE_RANGE.initial);
   const [busy, setBusy] = useState(false);
   const running = useRef(false);
+  const pages = usePageProgress();
 
   const convert = async (chosen: File) => {
     if (running.current) return;
     running.current = true;
     setBusy(true);
     try {
-      const archive = await pagesToImageArchive(chosen, type, scale);
+      const archive = await pagesToImageArchive(chosen, type, scale, pages.report);
       await saveWithFileSaver(archive, archiveName(chosen.name));
     } catch (error) {
       console.error("PDF to Image conversion error:", error);
@@ -26,6 +27,7 @@ export default function PdfToImage() {
     } finally {
       running.current = false;
       setBusy(false);
+      pages.clear();
     }
   };
 
@@ -39,7 +41,7 @@ export default function PdfToImage() {
               <FieldGroup label="Image Format">
                 <Select options={FORMAT_OPTIONS} value={type} onValueChange={setType} />
               </FieldGroup>
-              <SettingSlider
+              <SliderField
                 label={`Resolution Scale (${scale}x)`}
                 value={scale}
                 min={SCALE_RANGE.min}
@@ -51,6 +53,7 @@ export default function PdfToImage() {
               <PrimaryButton busy={busy} busyLabel="Processing PDF..." onClick={() => void convert(file)}>
                 Convert to Images (ZIP)
               </PrimaryButton>
+              <PageProgressLine progress={pages.progress} verb="Rendering" />
             </div>
           )}
         </ToolSection>

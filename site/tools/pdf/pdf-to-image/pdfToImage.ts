@@ -1,5 +1,6 @@
 import { encodeCanvas } from "../../image/encoding";
 import { zipFiles, type ZipEntry } from "../../image/zip";
+import type { PageProgressReport } from "../pageProgress";
 import { openPdfForReading } from "../pdfReader";
 
 export type PageImageType = "image/png" | "image/jpeg";
@@ -27,12 +28,18 @@ export function archiveName(pdfName: string): string {
  * Every page drawn at the scale and encoded, one after another through one canvas, gathered in a
  * ZIP archive in page order.
  */
-export async function pagesToImageArchive(file: Blob, type: PageImageType, scale: number): Promise<Blob> {
+export async function pagesToImageArchive(
+  file: Blob,
+  type: PageImageType,
+  scale: number,
+  onPage: PageProgressReport = () => undefined,
+): Promise<Blob> {
   const reading = await openPdfForReading(file);
   try {
     const canvas = document.createElement("canvas");
     const entries: ZipEntry[] = [];
     for (let pageNumber = 1; pageNumber <= reading.pageCount; pageNumber++) {
+      onPage(pageNumber, reading.pageCount);
       await reading.renderPage(pageNumber, scale, canvas);
       entries.push({ name: pageImageName(pageNumber, type), data: await encodeCanvas(canvas, type, JPEG_QUALITY) });
     }
