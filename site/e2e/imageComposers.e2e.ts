@@ -261,7 +261,7 @@ describe(`collage, favicons and GIF (${currentEngine()})`, () => {
     );
     expect(
       await form.execute<string[]>(
-        "return [...document.querySelectorAll('.image-gif-slider .form-label')].map((label) => label.textContent);",
+        "return [...document.querySelectorAll('.slider-field .form-label')].map((label) => label.textContent);",
       ),
     ).toEqual(["Frame Delay: 500ms", "Quality: 10 (Lower is better but slower)"]);
     await drop("broken.png");
@@ -279,11 +279,11 @@ describe(`collage, favicons and GIF (${currentEngine()})`, () => {
     await settled(async () => (await form.sectionLabels())[0], "Upload Sequence (3 images)");
     // The delay slider set as a user drags it: 300 ms is stored as 30 hundredths.
     await form.execute(
-      `const slider = document.querySelectorAll('.image-gif-slider input')[0];
+      `const slider = document.querySelectorAll('.slider-field input')[0];
        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(slider, '300');
        slider.dispatchEvent(new Event('input', { bubbles: true }));`,
     );
-    expect(await form.textOf(".image-gif-slider .form-label")).toBe("Frame Delay: 300ms");
+    expect(await form.textOf(".slider-field .form-label")).toBe("Frame Delay: 300ms");
     await form.press("Generate GIF");
     await session().waitFor("return document.querySelector('.image-gif-result img')?.complete === true;", {
       what: "the GIF",

@@ -1,22 +1,24 @@
 import { useId } from "react";
 
 interface SliderFieldProps {
-  /** The heading's text before the value, such as "Intensity: ". */
-  readonly labelPrefix: string;
+  /** The line over the slider, usually with its value; it also names the slider. */
+  readonly label: string;
   readonly value: number;
   readonly min: number;
   readonly max: number;
+  readonly step?: number;
+  /** A class for the field's box, where a page places it differently. */
+  readonly className?: string;
   readonly onValueChange: (value: number) => void;
 }
 
-/** A slider of whole numbers under a heading that shows its value. */
-export function SliderField({ labelPrefix, value, min, max, onValueChange }: SliderFieldProps) {
+/** A labelled range slider. */
+export function SliderField({ label, value, min, max, step = 1, className, onValueChange }: SliderFieldProps) {
   const id = useId();
   return (
-    <div className="form-group slider-field">
+    <div className={className === undefined ? "form-group slider-field" : `form-group slider-field ${className}`}>
       <label className="form-label" htmlFor={id}>
-        {labelPrefix}
-        {value}
+        {label}
       </label>
       <input
         id={id}
@@ -24,7 +26,7 @@ export function SliderField({ labelPrefix, value, min, max, onValueChange }: Sli
         className="form-range"
         min={min}
         max={max}
-        step={1}
+        step={step}
         value={value}
         onChange={(event) => onValueChange(Number(event.target.value))}
       />

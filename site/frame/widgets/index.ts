@@ -10,6 +10,7 @@ export { NumberField } from "./NumberField";
 export { ResultDisplay, ResultGrid, ResultItem, ResultLine } from "./Results";
 export { ResultTextArea } from "./ResultTextArea";
 export { Select, type SelectOption } from "./Select";
+export { SliderField } from "./SliderField";
 export { ErrorLine, WorkingLine } from "./StatusLines";
 export { TextArea, TextInput } from "./TextFields";
 export { ToolSection } from "./ToolSection";

@@ -1,4 +1,4 @@
-import { useId, type ReactNode } from "react";
+import type { ReactNode } from "react";
 import { ToolSection } from "../../frame/widgets";
 
 interface ConverterColumnsProps {
@@ -27,37 +27,6 @@ export function ConverterColumns({ input, resultLabel = "Result", placeholder, c
           )}
         </ToolSection>
       </div>
-    </div>
-  );
-}
-
-interface ConverterSliderProps {
-  /** The line over the slider, which also names it. */
-  readonly label: string;
-  readonly value: number;
-  readonly min: number;
-  readonly max: number;
-  readonly step: number;
-  readonly onValueChange: (value: number) => void;
-}
-
-/** A labelled slider of the converters' settings. */
-export function ConverterSlider({ label, value, min, max, step, onValueChange }: ConverterSliderProps) {
-  const id = useId();
-  return (
-    <div className="form-group image-convert-slider">
-      <label className="form-label" htmlFor={id}>
-        {label}
-      </label>
-      <input
-        type="range"
-        id={id}
-        min={min}
-        max={max}
-        step={step}
-        value={value}
-        onChange={(event) => onValueChange(Number(event.target.value))}
-      />
     </div>
   );
 }

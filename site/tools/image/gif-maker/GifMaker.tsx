@@ -1,5 +1,5 @@
-import { useEffect, useId, useRef, useState } from "react";
-import { ErrorLine, FileDropZone, PrimaryButton, SecondaryButton, ToolSection } from "../../../frame/widgets";
+import { useEffect, useRef, useState } from "react";
+import { ErrorLine, FileDropZone, PrimaryButton, SecondaryButton, SliderField, ToolSection } from "../../../frame/widgets";
 import { encodeGif, GifEncodingError } from "../gifEncoder";
 import { epochMilliseconds, saveBlob } from "../saving";
 import { useBlobResult } from "../useBlobResult";
@@ -25,35 +25,6 @@ async function makeGif(files: readonly File[], delayMs: number, quality: number)
   } finally {
     releaseCanvases(canvases);
   }
-}
-
-interface SliderProps {
-  readonly label: string;
-  readonly min: number;
-  readonly max: number;
-  readonly step: number;
-  readonly value: number;
-  readonly onChange: (value: number) => void;
-}
-
-function Slider({ label, min, max, step, value, onChange }: SliderProps) {
-  const id = useId();
-  return (
-    <div className="form-group image-gif-slider">
-      <label className="form-label" htmlFor={id}>
-        {label}
-      </label>
-      <input
-        id={id}
-        type="range"
-        min={min}
-        max={max}
-        step={step}
-        value={value}
-        onChange={(event) => onChange(Number(event.target.value))}
-      />
-    </div>
-  );
 }
 
 export default function GifMaker() {
@@ -102,8 +73,8 @@ export default function GifMaker() {
           />
           {files.length > 0 && (
             <div className="image-gif-controls">
-              <Slider label={delayLabel(delayMs)} min={100} max={2000} step={100} value={delayMs} onChange={setDelayMs} />
-              <Slider label={qualityLabel(quality)} min={1} max={20} step={1} value={quality} onChange={setQuality} />
+              <SliderField label={delayLabel(delayMs)} min={100} max={2000} step={100} value={delayMs} onValueChange={setDelayMs} />
+              <SliderField label={qualityLabel(quality)} min={1} max={20} value={quality} onValueChange={setQuality} />
               <div className="image-gif-buttons">
                 <SecondaryButton
                   small={false}

@@ -1,7 +1,7 @@
 import { useRef, useState } from "react";
-import { ErrorLine, FileDropZone, PrimaryButton, ResultGrid, ResultItem, ToolSection } from "../../../frame/widgets";
+import { ErrorLine, FileDropZone, PrimaryButton, ResultGrid, ResultItem, SliderField, ToolSection } from "../../../frame/widgets";
 import { compressToSize } from "../compression";
-import { ConverterColumns, ConverterSlider } from "../ConverterColumns";
+import { ConverterColumns } from "../ConverterColumns";
 import { saveBlob } from "../saving";
 import { useBlobResult } from "../useBlobResult";
 import { useImageAction } from "../useImageAction";
@@ -49,7 +49,7 @@ export default function ImageCompressor() {
         <FileDropZone accept="image/*" onFilesSelected={pick} />
         {file !== undefined && (
           <>
-            <ConverterSlider
+            <SliderField className="image-convert-slider"
               label={`Compression Quality (${qualityPercent(quality)}%)`}
               value={quality}
               min={0.1}

@@ -1,7 +1,7 @@
 import { useRef, useState } from "react";
-import { ErrorLine, FileDropZone, PrimaryButton, ToolSection } from "../../../frame/widgets";
+import { ErrorLine, FileDropZone, PrimaryButton, SliderField, ToolSection } from "../../../frame/widgets";
 import { drawAndEncode } from "../canvasWork";
-import { ConverterColumns, ConverterSlider } from "../ConverterColumns";
+import { ConverterColumns } from "../ConverterColumns";
 import { decodeFileAsDataUrl } from "../imageFiles";
 import { saveBlob } from "../saving";
 import { useBlobResult } from "../useBlobResult";
@@ -61,7 +61,7 @@ export default function SvgToPng() {
         {pickError !== undefined && <ErrorLine>{pickError}</ErrorLine>}
         {svg !== undefined && (
           <>
-            <ConverterSlider
+            <SliderField className="image-convert-slider"
               label={`Scale Factor (Resolution Multiplier): ${scale}x`}
               value={scale}
               min={SCALE_RANGE.min}

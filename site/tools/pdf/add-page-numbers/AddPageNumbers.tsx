@@ -4,6 +4,7 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { loadPdfForEditing, savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
+import { usePickedPdf } from "../usePickedPdf";
 import {
   FORMAT_CHOICES,
   POSITION_CHOICES,
@@ -18,12 +19,12 @@ import {
 const NUMBERING_FAILURE = { fallback: "An error occurred while adding page numbers." };
 
 export default function AddPageNumbers() {
-  const [file, setFile] = useState<File>();
   const [position, setPosition] = useState<NumberPosition>("bottom-center");
   const [fontSize, setFontSize] = useState("12");
   const [start, setStart] = useState("1");
   const [format, setFormat] = useState<NumberFormat>("number");
   const status = usePdfAction();
+  const { file, pick } = usePickedPdf(status);
 
   const stamp = (chosen: File) =>
     status.run(async () => {
@@ -38,10 +39,7 @@ export default function AddPageNumbers() {
       <ToolSection label="Select PDF File">
         <PdfIntake
           chosenName={file?.name}
-          onFilesSelected={([picked]) => {
-            setFile(picked);
-            status.showError(undefined);
-          }}
+          onFilesSelected={pick}
         />
       </ToolSection>
       <ToolSection label="Numbering Options">

@@ -1,22 +1,22 @@
 import { useId, useState } from "react";
-import { FieldGroup, TextInput, ToolSection } from "../../../frame/widgets";
+import { FieldGroup, SliderField, TextInput, ToolSection } from "../../../frame/widgets";
 import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { loadPdfForEditing, savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
-import { SettingSlider } from "./SettingSlider";
+import { usePickedPdf } from "../usePickedPdf";
 import { stampWatermark, watermarkedFileName } from "./watermark";
 
 const WATERMARK_FAILURE = { fallback: "An error occurred while adding the watermark." };
 
 export default function PdfWatermark() {
-  const [file, setFile] = useState<File>();
   const [text, setText] = useState("CONFIDENTIAL");
   const [size, setSize] = useState(50);
   const [opacity, setOpacity] = useState(0.3);
   const [rotation, setRotation] = useState(-45);
   const [colour, setColour] = useState("#888888");
   const status = usePdfAction();
+  const { file, pick } = usePickedPdf(status);
   const colourId = useId();
 
   const stamp = (chosen: File) =>
@@ -31,10 +31,7 @@ export default function PdfWatermark() {
       <ToolSection label="Select PDF File">
         <PdfIntake
           chosenName={file?.name}
-          onFilesSelected={([picked]) => {
-            setFile(picked);
-            status.showError(undefined);
-          }}
+          onFilesSelected={pick}
         />
       </ToolSection>
       <ToolSection label="Watermark Settings">
@@ -42,8 +39,8 @@ export default function PdfWatermark() {
           <TextInput placeholder="CONFIDENTIAL" value={text} onValueChange={setText} />
         </FieldGroup>
         <div className="pdf-stamp-grid">
-          <SettingSlider label={`Font Size: ${size}px`} value={size} min={10} max={120} step={1} onValueChange={setSize} />
-          <SettingSlider
+          <SliderField label={`Font Size: ${size}px`} value={size} min={10} max={120} step={1} onValueChange={setSize} />
+          <SliderField
             label={`Opacity: ${Math.round(opacity * 100)}%`}
             value={opacity}
             min={0.05}
@@ -51,7 +48,7 @@ export default function PdfWatermark() {
             step={0.05}
             onValueChange={setOpacity}
           />
-          <SettingSlider
+          <SliderField
             label={`Rotation Angle: ${rotation}°`}
             value={rotation}
             min={-90}

@@ -7,15 +7,16 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
+import { usePickedPdf } from "../usePickedPdf";
 import { usePdfPageCount } from "../usePdfPageCount";
 
 const REMOVE_FAILURE = { fallback: "An error occurred while removing pages." };
 
 export default function RemovePdfPages() {
-  const [file, setFile] = useState<File>();
   const [pages, setPages] = useState("");
   const status = usePdfAction();
   const { pageCount, countPages } = usePdfPageCount(() => undefined, status.showError);
+  const { file, pick } = usePickedPdf(status, countPages);
 
   const remove = () =>
     status.run(async () => {
@@ -29,12 +30,7 @@ export default function RemovePdfPages() {
       <ToolSection label="Select PDF File">
         <PdfIntake
           chosenName={file?.name}
-          onFilesSelected={([picked]) => {
-            if (picked === undefined) return;
-            setFile(picked);
-            status.showError(undefined);
-            countPages(picked);
-          }}
+          onFilesSelected={pick}
         />
         {pageCount !== undefined && <PageCountLine pageCount={pageCount} />}
       </ToolSection>

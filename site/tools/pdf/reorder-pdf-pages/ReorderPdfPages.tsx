@@ -7,15 +7,16 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
+import { usePickedPdf } from "../usePickedPdf";
 import { usePdfPageCount } from "../usePdfPageCount";
 
 const REORDER_FAILURE = { fallback: "An error occurred while reordering pages." };
 
 export default function ReorderPdfPages() {
-  const [file, setFile] = useState<File>();
   const [order, setOrder] = useState("");
   const status = usePdfAction();
   const { pageCount, countPages } = usePdfPageCount((count) => setOrder(naturalPageOrder(count)), status.showError);
+  const { file, pick } = usePickedPdf(status, countPages);
 
   const reorder = () =>
     status.run(async () => {
@@ -29,12 +30,7 @@ export default function ReorderPdfPages() {
       <ToolSection label="Select PDF File">
         <PdfIntake
           chosenName={file?.name}
-          onFilesSelected={([picked]) => {
-            if (picked === undefined) return;
-            setFile(picked);
-            status.showError(undefined);
-            countPages(picked);
-          }}
+          onFilesSelected={pick}
         />
         {pageCount !== undefined && <PageCountLine pageCount={pageCount} />}
       </ToolSection>

@@ -4,12 +4,13 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { loadPdfForEditing, pdfLib, savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
+import { usePickedPdf } from "../usePickedPdf";
 import { DEFAULT_ROTATION, ROTATION_CHOICES, rotateAllPages, rotatedFileName, type RotationAngle } from "./rotatePdf";
 
 export default function RotatePdf() {
-  const [file, setFile] = useState<File>();
   const [turn, setTurn] = useState<RotationAngle>(DEFAULT_ROTATION);
   const status = usePdfAction();
+  const { file, pick } = usePickedPdf(status);
 
   const rotate = (chosen: File) =>
     status.run(
@@ -26,10 +27,7 @@ export default function RotatePdf() {
       <ToolSection label="Select PDF File">
         <PdfIntake
           chosenName={file?.name}
-          onFilesSelected={([picked]) => {
-            setFile(picked);
-            status.showError(undefined);
-          }}
+          onFilesSelected={pick}
         />
       </ToolSection>
       <ToolSection label="Rotation Direction">

@@ -6,13 +6,14 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
+import { usePickedPdf } from "../usePickedPdf";
 
 const SPLIT_FAILURE = { fallback: "An error occurred while splitting the PDF." };
 
 export default function SplitPdf() {
-  const [file, setFile] = useState<File>();
   const [pages, setPages] = useState("");
   const status = usePdfAction();
+  const { file, pick } = usePickedPdf(status);
 
   const extract = (chosen: File) =>
     status.run(async () => {
@@ -25,10 +26,7 @@ export default function SplitPdf() {
       <ToolSection label="Select PDF File">
         <PdfIntake
           chosenName={file?.name}
-          onFilesSelected={([picked]) => {
-            setFile(picked);
-            status.showError(undefined);
-          }}
+          onFilesSelected={pick}
         />
       </ToolSection>
       <ToolSection label="Page Range">

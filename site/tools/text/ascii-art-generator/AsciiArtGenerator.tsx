@@ -1,7 +1,6 @@
 import { useState } from "react";
-import { CopyButton, FieldGroup, TextInput, ToolSection } from "../../../frame/widgets";
+import { CopyButton, FieldGroup, SliderField, TextInput, ToolSection } from "../../../frame/widgets";
 import { LabelledChoices } from "../LabelledChoices";
-import { SliderField } from "../SliderField";
 import {
   DEFAULT_FILL_CHARACTER,
   DEFAULT_LETTER_SPACING,
@@ -37,7 +36,7 @@ export default function AsciiArtGenerator() {
           onValueChange={setFillCharacter}
         />
         <SliderField
-          labelPrefix={LETTER_SPACING_LABEL_PREFIX}
+          label={`${LETTER_SPACING_LABEL_PREFIX}${letterSpacing}`}
           value={letterSpacing}
           min={LETTER_SPACING_RANGE.min}
           max={LETTER_SPACING_RANGE.max}

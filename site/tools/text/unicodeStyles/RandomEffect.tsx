@@ -1,6 +1,5 @@
 import { useMemo, useState } from "react";
-import { SecondaryButton, ToolSection } from "../../../frame/widgets";
-import { SliderField } from "../SliderField";
+import { SecondaryButton, SliderField, ToolSection } from "../../../frame/widgets";
 import { useLiveInput } from "../useLiveInput";
 import { StyleInputSection, StyleResultSection } from "./StyleConverter";
 import { intensityControl } from "./stylePages";
@@ -30,7 +29,7 @@ export function RandomEffect({ effect }: { readonly effect: RandomConversion }) 
       <StyleInputSection value={input} onValueChange={setInput} />
       <ToolSection className="intensity-section">
         <SliderField
-          labelPrefix={intensityControl.headingPrefix}
+          label={`${intensityControl.headingPrefix}${intensity}`}
           value={intensity}
           min={minimumIntensity}
           max={maximumIntensity}

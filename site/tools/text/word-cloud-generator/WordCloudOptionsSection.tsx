@@ -1,5 +1,4 @@
-import { FieldGroup, Select, ToolSection } from "../../../frame/widgets";
-import { SliderField } from "../SliderField";
+import { FieldGroup, Select, SliderField, ToolSection } from "../../../frame/widgets";
 import {
   backgroundNames,
   colorSchemeNames,
@@ -22,7 +21,7 @@ export function WordCloudOptionsSection({ options, onOptionsChange }: WordCloudO
     <ToolSection label={wordCloudTexts.optionsHeading}>
       <div className="word-cloud-options">
         <SliderField
-          labelPrefix={wordCloudTexts.maxWordsPrefix}
+          label={`${wordCloudTexts.maxWordsPrefix}${options.maxWords}`}
           value={options.maxWords}
           min={maxWordsRange.min}
           max={maxWordsRange.max}
