@@ -128,6 +128,9 @@ async function openChromium(): Promise<Browser> {
           '--disable-component-update',
           '--disable-sync',
           '--window-size=1280,800',
+          // A fake camera and microphone, granted without asking, for the capture pages.
+          '--use-fake-device-for-media-stream',
+          '--use-fake-ui-for-media-stream',
           `--user-data-dir=${profile}`,
         ],
       },
