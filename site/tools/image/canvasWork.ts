@@ -63,3 +63,8 @@ export function afterNextPaint(): Promise<void> {
     );
   });
 }
+
+/** Gives the canvases' memory back. */
+export function releaseCanvases(canvases: readonly HTMLCanvasElement[]): void {
+  for (const canvas of canvases) canvas.width = canvas.height = 0;
+}

@@ -3,7 +3,8 @@ import { ErrorLine, FileDropZone, PrimaryButton, SecondaryButton, SliderField, T
 import { encodeGif, GifEncodingError } from "../gifEncoder";
 import { epochMilliseconds, saveBlob } from "../saving";
 import { useBlobResult } from "../useBlobResult";
-import { frameCanvases, releaseCanvases } from "./frameCanvases";
+import { releaseCanvases } from "../canvasWork";
+import { frameCanvases } from "./frameCanvases";
 import {
   DEFAULT_DELAY_MS,
   DEFAULT_QUALITY,

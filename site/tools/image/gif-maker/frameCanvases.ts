@@ -1,4 +1,4 @@
-import { sizedCanvas } from "../canvasWork";
+import { releaseCanvases, sizedCanvas } from "../canvasWork";
 import { decodeFileAsObjectUrl, ImageDecodingError } from "../imageFiles";
 import { centredOffset, FRAME_BACKGROUND, frameSize } from "./gifFrames";
 
@@ -45,9 +45,4 @@ export async function frameCanvases(files: readonly File[]): Promise<HTMLCanvasE
   } finally {
     for (const url of urls) URL.revokeObjectURL(url);
   }
-}
-
-/** Gives the canvases' memory back. */
-export function releaseCanvases(canvases: readonly HTMLCanvasElement[]): void {
-  for (const canvas of canvases) canvas.width = canvas.height = 0;
 }

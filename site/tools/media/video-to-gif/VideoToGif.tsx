@@ -12,7 +12,8 @@ import { epochMilliseconds, saveBlob } from "../../image/saving";
 import { useBlobResult } from "../../image/useBlobResult";
 import { errorText } from "../capture/failures";
 import "../media.css";
-import { grabFrames, releaseFrames } from "./grabFrames";
+import { releaseCanvases } from "../../image/canvasWork";
+import { grabFrames } from "./grabFrames";
 import {
   DEFAULT_SETTING_TEXTS,
   encodingProgress,
@@ -102,7 +103,7 @@ export default function VideoToGif() {
       console.error("GIF creation failed:", failure);
       if (shown.current) alert(gifFailureText(errorText(failure, "")).trimEnd());
     } finally {
-      releaseFrames(frames);
+      releaseCanvases(frames);
       setWorking(false);
     }
   };

@@ -1,4 +1,4 @@
-import { sizedCanvas } from "../../image/canvasWork";
+import { releaseCanvases, sizedCanvas } from "../../image/canvasWork";
 
 /** How long one seek may take before the run gives up instead of waiting for good. */
 const SEEK_TIMEOUT_MS = 15_000;
@@ -48,12 +48,7 @@ export async function grabFrames(video: HTMLVideoElement, options: GrabOptions):
     }
     return canvases;
   } catch (error) {
-    releaseFrames(canvases);
+    releaseCanvases(canvases);
     throw error;
   }
-}
-
-/** Gives the canvases' memory back. */
-export function releaseFrames(canvases: readonly HTMLCanvasElement[]): void {
-  for (const canvas of canvases) canvas.width = canvas.height = 0;
 }
