@@ -4,6 +4,7 @@ import { gatherToolRoutes } from "./tools/gatherToolRoutes";
 import { colourTools } from "./tools/colour/index";
 import { imageTools } from "./tools/image/index";
 import { mathTools } from "./tools/math/index";
+import { mediaTools } from "./tools/media/index";
 import { pdfTools } from "./tools/pdf/index";
 import { randomTools } from "./tools/random/index";
 import { textTools } from "./tools/text/index";
@@ -28,6 +29,7 @@ const builtTools: readonly ToolDeclaration[] = [
   ...randomTools,
   ...imageTools,
   ...pdfTools,
+  ...mediaTools,
 ];
 
 export const toolRoutes: readonly ToolDeclaration[] = gatherToolRoutes(categories, unlistedToolPages, builtTools);
