@@ -11,14 +11,21 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "automation_watchdog.hpp"
 #include "navigation_policy.hpp"
 #include "platform.hpp"
 #include "request.hpp"
+#include "responder.hpp"
 
 namespace pocketbench {
 namespace {
+
+// Files from 1 MiB (the engines' WebAssembly and data) are decoded off the UI thread, and up to
+// 48 MiB of them are kept decoded for the session, so that a tool page visited again gets its
+// engine without decoding it again.
+constexpr ResponderLimits responder_limits{.large_file_bytes = 1 << 20, .cache_bytes = 48 << 20};
 
 std::string data_folder(const AppConfig& config, const char* user_folder) {
   return (std::filesystem::path(user_folder) / std::string(config.identifier)).string();
@@ -26,7 +33,8 @@ std::string data_folder(const AppConfig& config, const char* user_folder) {
 
 class GtkShell {
  public:
-  GtkShell(const AppContext& context, const PlatformOptions& options) : context_(context), options_(options) {}
+  GtkShell(const AppContext& context, const PlatformOptions& options)
+      : context_(context), options_(options), responder_(context.store, context.log, responder_limits) {}
   ~GtkShell();
 
   void run();
@@ -38,6 +46,8 @@ class GtkShell {
   void fail(std::string message);
 
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
+  void finish_scheme_request(WebKitURISchemeRequest* request, std::string_view target,
+                             std::shared_ptr<const Response> response);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer self);
   static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer self);
@@ -55,6 +65,7 @@ class GtkShell {
 
   const AppContext& context_;
   const PlatformOptions& options_;
+  Responder responder_;
   std::string temporary_data_dir_;
   WebKitWebContext* web_context_ = nullptr;
   GtkWidget* window_ = nullptr;
@@ -211,25 +222,34 @@ void GtkShell::on_scheme_request(WebKitURISchemeRequest* request, gpointer data)
   const std::string_view uri = webkit_uri_scheme_request_get_uri(request);
   const std::size_t authority = uri.find("://");
   const std::size_t path_start = authority == std::string_view::npos ? 0 : uri.find('/', authority + 3);
-  const std::string_view target = path_start == std::string_view::npos ? "/" : uri.substr(path_start);
+  std::string target(path_start == std::string_view::npos ? "/" : uri.substr(path_start));
 
-  Response response = serve_request(self->context_.store, target, self->context_.log);
-  self->context_.log.info(std::to_string(response.status) + " " + std::string(target));
+  // The request is held until answered: a large file is answered later, from a worker's decode.
+  std::shared_ptr<WebKitURISchemeRequest> held(WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), g_object_unref);
+  self->responder_.answer(target, [self, held, target](std::shared_ptr<const Response> response) {
+    self->finish_scheme_request(held.get(), target, std::move(response));
+  });
+}
 
-  auto* body = new std::string(std::move(response.body));
-  const auto length = static_cast<gint64>(body->size());
-  GBytes* bytes = g_bytes_new_with_free_func(body->data(), body->size(),
-                                             [](gpointer owner) { delete static_cast<std::string*>(owner); }, body);
+void GtkShell::finish_scheme_request(WebKitURISchemeRequest* request, std::string_view target,
+                                     std::shared_ptr<const Response> response) {
+  context_.log.info(std::to_string(response->status) + " " + std::string(target));
+  // The body may be shared with the responder's cache: the stream holds it, never copies it.
+  using SharedResponse = std::shared_ptr<const Response>;
+  const std::string& body = response->body;
+  GBytes* bytes = g_bytes_new_with_free_func(body.data(), body.size(),
+                                             [](gpointer owner) { delete static_cast<SharedResponse*>(owner); },
+                                             new SharedResponse(response));
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
   g_bytes_unref(bytes);
-  WebKitURISchemeResponse* scheme_response = webkit_uri_scheme_response_new(stream, length);
-  webkit_uri_scheme_response_set_status(scheme_response, static_cast<guint>(response.status), nullptr);
-  webkit_uri_scheme_response_set_content_type(scheme_response, response.content_type.c_str());
+  WebKitURISchemeResponse* scheme_response = webkit_uri_scheme_response_new(stream, static_cast<gint64>(body.size()));
+  webkit_uri_scheme_response_set_status(scheme_response, static_cast<guint>(response->status), nullptr);
+  webkit_uri_scheme_response_set_content_type(scheme_response, response->content_type.c_str());
   // fetch() and streaming WebAssembly compilation read the type from the headers.
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  soup_message_headers_append(headers, "Content-Type", response.content_type.c_str());
+  soup_message_headers_append(headers, "Content-Type", response->content_type.c_str());
   soup_message_headers_append(headers, "Access-Control-Allow-Origin",
-                              std::string(self->context_.config.content_origin).c_str());
+                              std::string(context_.config.content_origin).c_str());
   webkit_uri_scheme_response_set_http_headers(scheme_response, headers);
   webkit_uri_scheme_request_finish_with_response(request, scheme_response);
   g_object_unref(scheme_response);
