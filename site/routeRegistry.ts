@@ -2,6 +2,7 @@ import { categories } from "./catalogue/categories";
 import { categoryPath, withoutTrailingSlash } from "./catalogue/paths";
 import { gatherToolRoutes } from "./tools/gatherToolRoutes";
 import { colourTools } from "./tools/colour/index";
+import { devTools } from "./tools/dev/index";
 import { imageTools } from "./tools/image/index";
 import { mathTools } from "./tools/math/index";
 import { mediaTools } from "./tools/media/index";
@@ -30,6 +31,7 @@ const builtTools: readonly ToolDeclaration[] = [
   ...imageTools,
   ...pdfTools,
   ...mediaTools,
+  ...devTools,
 ];
 
 export const toolRoutes: readonly ToolDeclaration[] = gatherToolRoutes(categories, unlistedToolPages, builtTools);

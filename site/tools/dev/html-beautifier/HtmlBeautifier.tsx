@@ -1,0 +1,6 @@
+import { BeautifierPage } from "../rewriting/BeautifierPage";
+import { beautifyHtml } from "./htmlBeautifier";
+
+export default function HtmlBeautifier() {
+  return <BeautifierPage placeholder="<div><p>Hello</p></div>" actions={[{ label: "Beautify", run: beautifyHtml }]} />;
+}
