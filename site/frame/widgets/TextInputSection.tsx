@@ -1,4 +1,5 @@
-import { TextArea, ToolSection } from "../../frame/widgets";
+import { TextArea } from "./TextFields";
+import { ToolSection } from "./ToolSection";
 
 interface TextInputSectionProps {
   /** The section's heading, which also names the text area; without one the section has no heading. */
@@ -21,6 +22,8 @@ export function TextInputSection({ label, rows, placeholder, value, onValueChang
         onValueChange={onValueChange}
         aria-label={label ?? "Input"}
         spellCheck={false}
+        autoCapitalize="off"
+        autoCorrect="off"
         monospace={monospace}
       />
     </ToolSection>

@@ -1,5 +1,7 @@
 import type { ReactNode } from "react";
-import { CopyButton, ResultTextArea, ToolSection } from "../../frame/widgets";
+import { CopyButton } from "./CopyButton";
+import { ResultTextArea } from "./ResultTextArea";
+import { ToolSection } from "./ToolSection";
 
 interface TextResultSectionProps {
   readonly text: string;

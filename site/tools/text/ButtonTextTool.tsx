@@ -1,7 +1,5 @@
 import { useState, type ReactNode } from "react";
-import { PrimaryButton } from "../../frame/widgets";
-import { TextInputSection } from "./TextInputSection";
-import { TextResultSection } from "./TextResultSection";
+import { PrimaryButton, TextInputSection, TextResultSection } from "../../frame/widgets";
 
 export interface ButtonToolResult {
   readonly text: string;

@@ -1,10 +1,10 @@
+import { LONG_INPUT_LENGTH, TYPING_PAUSE_MS } from "../../frame/widgets";
 // @vitest-environment jsdom
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, expect, it, vi } from "vitest";
 import { CopyProvider } from "../../layout/state/CopyProvider";
 import { RESULT_PREVIEW_LENGTH } from "../../frame/widgets/textPreview";
 import BackwardsTextGenerator from "./backwards-text-generator/BackwardsTextGenerator";
-import { LONG_INPUT_LENGTH, TYPING_PAUSE_MS } from "./useLiveInput";
 
 const writeText = vi.fn((_text: string) => Promise.resolve());
 

@@ -1,7 +1,5 @@
 import { useState } from "react";
-import { PrimaryButton } from "../../../frame/widgets";
-import { TextInputSection } from "../../text/TextInputSection";
-import { TextResultSection } from "../../text/TextResultSection";
+import { PrimaryButton, TextInputSection, TextResultSection } from "../../../frame/widgets";
 import { inlineCss } from "./cssInliner";
 
 export default function CssInliner() {

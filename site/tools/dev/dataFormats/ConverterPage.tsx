@@ -1,8 +1,8 @@
 import { useState, type ReactNode } from "react";
-import { PrimaryButton, WorkingLine } from "../../../frame/widgets";
+import { PrimaryButton, TextInputSection, WorkingLine } from "../../../frame/widgets";
 import { useStoppableJob } from "../../kits/useStoppableJob";
 import "../dev.css";
-import { CodeInputSection, ConversionError, OutputSection } from "./DataSections";
+import { ConversionError, OutputSection } from "./DataSections";
 import type { DataJob } from "./dataJobs";
 import type { ConversionOutcome } from "./outcome";
 import { runConversion } from "./runConversion";
@@ -60,7 +60,14 @@ export function ConverterPage(props: ConverterPageProps) {
 
   return (
     <div className="tool-stack">
-      <CodeInputSection label={props.inputLabel} rows={10} placeholder={props.placeholder} value={input} onValueChange={setInput} />
+      <TextInputSection
+        monospace
+        label={props.inputLabel}
+        rows={10}
+        placeholder={props.placeholder}
+        value={input}
+        onValueChange={setInput}
+      />
       {props.options}
       <PrimaryButton busy={work.running} busyLabel="Converting..." onClick={convert}>
         {props.actionLabel}

@@ -1,32 +1,5 @@
 import type { ReactNode } from "react";
-import { CopyButton, ErrorLine, ResultTextArea, TextArea, ToolSection } from "../../../frame/widgets";
-
-interface CodeInputSectionProps {
-  readonly label: string;
-  readonly rows: number;
-  readonly placeholder: string;
-  readonly value: string;
-  readonly onValueChange: (value: string) => void;
-}
-
-/** The pasted text a formatter or converter works on, in a monospaced text area named by its heading. */
-export function CodeInputSection({ label, rows, placeholder, value, onValueChange }: CodeInputSectionProps) {
-  return (
-    <ToolSection label={label}>
-      <TextArea
-        value={value}
-        rows={rows}
-        placeholder={placeholder}
-        onValueChange={onValueChange}
-        aria-label={label}
-        spellCheck={false}
-        autoCapitalize="off"
-        autoCorrect="off"
-        monospace
-      />
-    </ToolSection>
-  );
-}
+import { CopyButton, ErrorLine, ResultTextArea, ToolSection } from "../../../frame/widgets";
 
 interface OutputSectionProps {
   readonly label: string;

@@ -3,13 +3,13 @@ import {
   CheckOption,
   FieldGroup,
   PrimaryButton,
+  ProgressiveList,
   ResultGrid,
   ResultItem,
   TextArea,
   ToolSection,
   TwoColumnRow,
 } from "../../../frame/widgets";
-import { ProgressiveList } from "../../text/ProgressiveList";
 import { compareByPosition, countLineKinds, type LineKind, type LineRecord } from "./positionalCompare";
 import "../dev.css";
 

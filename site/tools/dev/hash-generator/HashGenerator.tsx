@@ -1,6 +1,5 @@
 import { useEffect, useState } from "react";
-import { CopyButton, TextArea, TextInput, ToolSection } from "../../../frame/widgets";
-import { useLiveInput } from "../../text/useLiveInput";
+import { CopyButton, TextArea, TextInput, ToolSection, useLiveInput } from "../../../frame/widgets";
 import { DigestSequencer, HASH_ALGORITHMS, type Digests } from "./hashGenerator";
 import "../dev.css";
 

@@ -1,6 +1,5 @@
 import { useState } from "react";
-import { CopyButton, PrimaryButton, ResultLine, ResultTextArea, ToolSection } from "../../../frame/widgets";
-import { TextInputSection } from "../../text/TextInputSection";
+import { CopyButton, PrimaryButton, ResultLine, ResultTextArea, TextInputSection, ToolSection } from "../../../frame/widgets";
 import { minifyStatisticsLine } from "../rewriting/minifyStatistics";
 import { minifyHtml } from "./htmlMinifier";
 import "../dev.css";

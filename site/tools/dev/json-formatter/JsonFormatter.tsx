@@ -1,16 +1,16 @@
 import { memo, useState } from "react";
 import {
+  type Choice,
   ChoiceGroup,
   CopyButton,
   PrimaryButton,
   SecondaryButton,
+  TextInputSection,
   ToolSection,
   WorkingLine,
-  type Choice,
 } from "../../../frame/widgets";
 import { groupedCount } from "../../kits/numbers";
 import { useStoppableJob } from "../../kits/useStoppableJob";
-import { CodeInputSection } from "../dataFormats/DataSections";
 import type { ConversionOutcome } from "../dataFormats/outcome";
 import { runConversion } from "../dataFormats/runConversion";
 import "../dev.css";
@@ -42,7 +42,8 @@ export default function JsonFormatter() {
 
   return (
     <div className="tool-stack">
-      <CodeInputSection
+      <TextInputSection
+        monospace
         label="Input"
         rows={10}
         placeholder={'{"key": "value", "array": [1, 2, 3]}'}

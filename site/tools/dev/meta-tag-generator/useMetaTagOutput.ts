@@ -1,6 +1,6 @@
 import { useEffect, useMemo, useRef, useState } from "react";
+import { LONG_INPUT_LENGTH } from "../../../frame/widgets";
 import { runWorkerJob } from "../../kits/workerJob";
-import { LONG_INPUT_LENGTH } from "../../text/useLiveInput";
 import { metaTagText, type MetaTagFields } from "./metaTags";
 
 const WORKER_TIME_LIMIT_MS = 60_000;

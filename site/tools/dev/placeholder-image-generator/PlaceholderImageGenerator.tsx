@@ -8,8 +8,8 @@ import {
   TextInput,
   ToolSection,
   TwoColumnRow,
+  useLiveInput,
 } from "../../../frame/widgets";
-import { useLiveInput } from "../../text/useLiveInput";
 import {
   imageTagHtml,
   placeholderFileName,

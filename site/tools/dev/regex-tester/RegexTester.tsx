@@ -1,7 +1,6 @@
 import { memo, useMemo, useState } from "react";
-import { TextArea, TextInput, ToolSection, WorkingLine } from "../../../frame/widgets";
+import { TextArea, TextInput, ToolSection, useLiveInput, WorkingLine } from "../../../frame/widgets";
 import { previewOfText } from "../../../frame/widgets/textPreview";
-import { useLiveInput } from "../../text/useLiveInput";
 import {
   DEFAULT_FLAGS,
   DEFAULT_PATTERN,

@@ -1,7 +1,13 @@
 import { useState } from "react";
-import { ChoiceGroup, PrimaryButton, SecondaryButton, ToolSection, type Choice } from "../../../frame/widgets";
-import { TextInputSection } from "../../text/TextInputSection";
-import { TextResultSection } from "../../text/TextResultSection";
+import {
+  type Choice,
+  ChoiceGroup,
+  PrimaryButton,
+  SecondaryButton,
+  TextInputSection,
+  TextResultSection,
+  ToolSection,
+} from "../../../frame/widgets";
 import { indentUnit, type IndentChoice } from "./rewriteSteps";
 import "../dev.css";
 

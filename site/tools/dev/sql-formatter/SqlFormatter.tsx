@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { PrimaryButton, Select, WorkingLine } from "../../../frame/widgets";
+import { PrimaryButton, Select, TextInputSection, WorkingLine } from "../../../frame/widgets";
 import { useStoppableJob } from "../../kits/useStoppableJob";
-import { CodeInputSection, ConversionError, OutputSection } from "../dataFormats/DataSections";
+import { ConversionError, OutputSection } from "../dataFormats/DataSections";
 import "../dev.css";
 import { runSqlFormatting } from "./runSqlFormatting";
 import { SQL_DIALECTS, type SqlDialect } from "./sqlFormatter";
@@ -26,7 +26,8 @@ export default function SqlFormatter() {
 
   return (
     <div className="tool-stack">
-      <CodeInputSection
+      <TextInputSection
+        monospace
         label="SQL Input"
         rows={8}
         placeholder="SELECT * FROM users WHERE id = 1"

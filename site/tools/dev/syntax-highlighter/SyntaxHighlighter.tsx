@@ -1,16 +1,17 @@
 import { memo, useMemo, useState } from "react";
 import {
+  type Choice,
   ChoiceGroup,
   CopyButton,
   FieldGroup,
   PrimaryButton,
   ResultTextArea,
+  TextInputSection,
   ToolSection,
   WorkingLine,
-  type Choice,
 } from "../../../frame/widgets";
 import { useStoppableJob } from "../../kits/useStoppableJob";
-import { CodeInputSection, ConversionError } from "../dataFormats/DataSections";
+import { ConversionError } from "../dataFormats/DataSections";
 import { runConversion } from "../dataFormats/runConversion";
 import "../dev.css";
 import { HighlightedCode } from "../highlighting/HighlightedCode";
@@ -52,7 +53,7 @@ export default function SyntaxHighlighter() {
 
   return (
     <div className="tool-stack">
-      <CodeInputSection label="Code" rows={10} placeholder="Paste your code here..." value={code} onValueChange={setCode} />
+      <TextInputSection monospace label="Code" rows={10} placeholder="Paste your code here..." value={code} onValueChange={setCode} />
       <ToolSection label="Language">
         <ChoiceGroup options={LANGUAGE_CHOICES} value={language} onValueChange={setLanguage} label="Language" />
       </ToolSection>

@@ -1,7 +1,16 @@
 import { useState } from "react";
-import { CheckOption, CopyButton, ErrorLine, FieldGroup, Select, TextInput, ToolSection, WorkingLine } from "../../../frame/widgets";
+import {
+  CheckOption,
+  CopyButton,
+  ErrorLine,
+  FieldGroup,
+  Select,
+  TextInput,
+  ToolSection,
+  useLiveInput,
+  WorkingLine,
+} from "../../../frame/widgets";
 import { previewNote, previewOfText } from "../../../frame/widgets/textPreview";
-import { useLiveInput } from "../../text/useLiveInput";
 import { PREVIEW_SITE_ADDRESS, SEPARATOR_OPTIONS, slugMaxLength, type SlugSeparator } from "./urlSlugGenerator";
 import { useSlug } from "./useSlug";
 import "../dev.css";

@@ -1,7 +1,7 @@
 import { useEffect, useMemo, useState } from "react";
+import { LONG_INPUT_LENGTH } from "../../../frame/widgets";
 import { useStoppableJob } from "../../kits/useStoppableJob";
 import { runWorkerJob } from "../../kits/workerJob";
-import { LONG_INPUT_LENGTH } from "../../text/useLiveInput";
 import { slugify, type SlugJob, type SlugOptions } from "./urlSlugGenerator";
 
 /** Slugging always ends; the limit only bounds a worker that never answers. */

@@ -1,8 +1,5 @@
 import { useMemo, useState } from "react";
-import { ChoiceGroup, ToolSection } from "../../../frame/widgets";
-import { TextInputSection } from "../TextInputSection";
-import { TextResultSection } from "../TextResultSection";
-import { useLiveInput } from "../useLiveInput";
+import { ChoiceGroup, TextInputSection, TextResultSection, ToolSection, useLiveInput } from "../../../frame/widgets";
 import { DEFAULT_REVERSE_MODE, REVERSE_MODES, reverseText, type ReverseMode } from "./backwardsTextGenerator";
 
 export default function BackwardsTextGenerator() {

@@ -1,7 +1,5 @@
 import { useState } from "react";
-import { ChoiceGroup, PrimaryButton, ToolSection } from "../../../frame/widgets";
-import { TextInputSection } from "../TextInputSection";
-import { TextResultSection } from "../TextResultSection";
+import { ChoiceGroup, PrimaryButton, TextInputSection, TextResultSection, ToolSection } from "../../../frame/widgets";
 import { CASE_STYLES, DEFAULT_CASE_STYLE, convertCase, type CaseStyle } from "./caseConverter";
 
 export default function CaseConverter() {

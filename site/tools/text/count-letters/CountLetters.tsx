@@ -1,6 +1,5 @@
 import { memo, useState } from "react";
-import { PrimaryButton, ToolSection } from "../../../frame/widgets";
-import { TextInputSection } from "../TextInputSection";
+import { PrimaryButton, TextInputSection, ToolSection } from "../../../frame/widgets";
 import { countLetters, type CharacterFrequencyRow } from "./countLetters";
 
 export default function CountLetters() {

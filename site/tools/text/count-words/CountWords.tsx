@@ -1,6 +1,5 @@
 import { memo, useState } from "react";
-import { PrimaryButton, ResultGrid, ResultItem, ToolSection } from "../../../frame/widgets";
-import { TextInputSection } from "../TextInputSection";
+import { PrimaryButton, ResultGrid, ResultItem, TextInputSection, ToolSection } from "../../../frame/widgets";
 import { WORD_COUNT_FIELDS, countWords, type WordCounts } from "./countWords";
 
 export default function CountWords() {

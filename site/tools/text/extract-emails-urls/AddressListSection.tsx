@@ -1,6 +1,5 @@
 import { memo } from "react";
-import { CopyButton, ToolSection } from "../../../frame/widgets";
-import { ProgressiveList } from "../ProgressiveList";
+import { CopyButton, ProgressiveList, ToolSection } from "../../../frame/widgets";
 import { copyAllText } from "./extractEmailsUrls";
 
 interface AddressListSectionProps {

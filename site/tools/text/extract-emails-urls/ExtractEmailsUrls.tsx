@@ -1,7 +1,6 @@
 import { useState } from "react";
-import { PrimaryButton, ResultGrid, ResultItem, ToolSection } from "../../../frame/widgets";
+import { PrimaryButton, ResultGrid, ResultItem, TextInputSection, ToolSection } from "../../../frame/widgets";
 import { LabelledChoices } from "../LabelledChoices";
-import { TextInputSection } from "../TextInputSection";
 import { AddressListSection } from "./AddressListSection";
 import {
   DEFAULT_EXTRACT_CHOICE,

@@ -1,7 +1,5 @@
 import { memo, useMemo, useState } from "react";
-import { TextInputSection } from "../TextInputSection";
-import { TextResultSection } from "../TextResultSection";
-import { useLiveInput } from "../useLiveInput";
+import { TextInputSection, TextResultSection, useLiveInput } from "../../../frame/widgets";
 import { fancyTextForm, fancyTextStyles } from "../unicodeStyles/stylePages";
 import { applyFixedConversion, type FixedConversion } from "../unicodeStyles/unicodeStyles";
 

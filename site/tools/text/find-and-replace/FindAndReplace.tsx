@@ -5,12 +5,12 @@ import {
   PrimaryButton,
   ResultLine,
   TextInput,
+  TextInputSection,
+  TextResultSection,
   ToolSection,
   TwoColumnRow,
 } from "../../../frame/widgets";
 import { findAndReplaceInWorker } from "../regexWorker";
-import { TextInputSection } from "../TextInputSection";
-import { TextResultSection } from "../TextResultSection";
 import { PATTERN_STOPPED_RESULT, replacementCountText, type FindAndReplaceResult } from "./findAndReplace";
 
 export default function FindAndReplace() {

@@ -6,11 +6,11 @@ import {
   ResultGrid,
   ResultItem,
   TextInput,
+  TextResultSection,
   ToolSection,
   TwoColumnRow,
 } from "../../../frame/widgets";
 import { LabelledChoices } from "../LabelledChoices";
-import { TextResultSection } from "../TextResultSection";
 import {
   CLASSIC_OPENING_LABEL,
   DEFAULT_LOREM_OPTIONS,

@@ -1,6 +1,5 @@
 import { useState } from "react";
-import { PrimaryButton } from "../../../frame/widgets";
-import { TextInputSection } from "../TextInputSection";
+import { PrimaryButton, TextInputSection } from "../../../frame/widgets";
 import { HtmlResultTabs } from "./HtmlResultTabs";
 import { markdownToHtml, markdownToHtmlTexts } from "./markdownToHtml";
 

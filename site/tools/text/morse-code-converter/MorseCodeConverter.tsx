@@ -1,8 +1,6 @@
 import { memo, useState } from "react";
-import { PrimaryButton, ToolSection } from "../../../frame/widgets";
+import { PrimaryButton, TextInputSection, TextResultSection, ToolSection } from "../../../frame/widgets";
 import { LabelledChoices } from "../LabelledChoices";
-import { TextInputSection } from "../TextInputSection";
-import { TextResultSection } from "../TextResultSection";
 import {
   DEFAULT_MORSE_DIRECTION,
   MORSE_DIRECTIONS,

@@ -1,8 +1,6 @@
 import { memo, useState } from "react";
 import { classNames } from "../../../frame/classNames";
-import { PrimaryButton, ToolSection } from "../../../frame/widgets";
-import { ProgressiveList } from "../ProgressiveList";
-import { TextInputSection } from "../TextInputSection";
+import { PrimaryButton, ProgressiveList, TextInputSection, ToolSection } from "../../../frame/widgets";
 import { checkPalindrome, type PalindromeCheck, type WordCheck } from "./palindromeChecker";
 
 export default function PalindromeChecker() {

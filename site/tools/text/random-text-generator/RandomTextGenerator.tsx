@@ -1,7 +1,6 @@
 import { useState } from "react";
-import { FieldGroup, PrimaryButton, TextInput, ToolSection } from "../../../frame/widgets";
+import { FieldGroup, PrimaryButton, TextInput, TextResultSection, ToolSection } from "../../../frame/widgets";
 import { LabelledChoices } from "../LabelledChoices";
-import { TextResultSection } from "../TextResultSection";
 import {
   DEFAULT_RANDOM_TEXT_OPTIONS,
   RANDOM_TEXT_SOURCES,

@@ -1,7 +1,5 @@
 import { memo, useState } from "react";
-import { PrimaryButton, ResultGrid, ResultItem, ToolSection } from "../../../frame/widgets";
-import { ProgressiveList } from "../ProgressiveList";
-import { TextInputSection } from "../TextInputSection";
+import { PrimaryButton, ProgressiveList, ResultGrid, ResultItem, TextInputSection, ToolSection } from "../../../frame/widgets";
 import { allSentencesHeading, analyzeSentences, type SentenceAnalysis } from "./sentenceCounter";
 
 export default function SentenceCounter() {

@@ -1,8 +1,5 @@
 import { useMemo, useState } from "react";
-import { CheckOption, ToolSection } from "../../../frame/widgets";
-import { TextInputSection } from "../TextInputSection";
-import { TextResultSection } from "../TextResultSection";
-import { useLiveInput } from "../useLiveInput";
+import { CheckOption, TextInputSection, TextResultSection, ToolSection, useLiveInput } from "../../../frame/widgets";
 import { DEFAULT_STRIP_HTML_OPTIONS, stripHtmlTags, type StripHtmlOptions } from "./stripHtmlTags";
 
 export default function StripHtmlTags() {

@@ -1,5 +1,5 @@
 import { memo, type CSSProperties } from "react";
-import { ProgressiveList } from "../ProgressiveList";
+import { ProgressiveList } from "../../../frame/widgets";
 import { diffRowLine, type DiffRow } from "./textDiff";
 
 /** The rows of a comparison: numbers A and B, then the prefixed line; a long comparison is drawn as it scrolls into view. */

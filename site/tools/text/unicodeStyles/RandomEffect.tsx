@@ -1,6 +1,5 @@
 import { useMemo, useState } from "react";
-import { SecondaryButton, SliderField, ToolSection } from "../../../frame/widgets";
-import { useLiveInput } from "../useLiveInput";
+import { SecondaryButton, SliderField, ToolSection, useLiveInput } from "../../../frame/widgets";
 import { StyleInputSection, StyleResultSection } from "./StyleConverter";
 import { intensityControl } from "./stylePages";
 import {

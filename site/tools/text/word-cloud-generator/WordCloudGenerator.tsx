@@ -1,6 +1,5 @@
 import { useRef, useState } from "react";
-import { downloadFile, PrimaryButton, SecondaryButton, ToolSection } from "../../../frame/widgets";
-import { TextInputSection } from "../TextInputSection";
+import { downloadFile, PrimaryButton, SecondaryButton, TextInputSection, ToolSection } from "../../../frame/widgets";
 import { canvasTextMeasurer, drawWordCloud } from "./drawWordCloud";
 import { planWordCloud } from "./wordCloudGenerator";
 import { defaultWordCloudOptions, imageSize, wordCloudTexts, type Background } from "./wordCloudOptions";

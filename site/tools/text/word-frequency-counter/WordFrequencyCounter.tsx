@@ -1,7 +1,5 @@
 import { memo, useDeferredValue, useMemo, useState } from "react";
-import { CheckOption, Select, ToolSection } from "../../../frame/widgets";
-import { TextInputSection } from "../TextInputSection";
-import { useLiveInput } from "../useLiveInput";
+import { CheckOption, Select, TextInputSection, ToolSection, useLiveInput } from "../../../frame/widgets";
 import {
   DEFAULT_WORD_FREQUENCY_OPTIONS,
   IGNORE_CASE_LABEL,

@@ -1,6 +1,5 @@
-import { ToolSection } from "../../../frame/widgets";
+import { TextResultSection, ToolSection } from "../../../frame/widgets";
 import { HtmlPreview } from "../HtmlPreview";
-import { TextResultSection } from "../TextResultSection";
 import { useWordDocumentConversion } from "../useWordDocumentConversion";
 import { WordDocumentForm } from "../WordDocumentForm";
 import { readWordAsHtml, wordToHtmlTexts } from "../wordDocuments";

@@ -1,5 +1,4 @@
-import { ResultLine } from "../../../frame/widgets";
-import { TextResultSection } from "../TextResultSection";
+import { ResultLine, TextResultSection } from "../../../frame/widgets";
 import { useWordDocumentConversion } from "../useWordDocumentConversion";
 import { WordDocumentForm } from "../WordDocumentForm";
 import { describeTextCounts, readWordAsText, wordToTextTexts } from "../wordDocuments";
