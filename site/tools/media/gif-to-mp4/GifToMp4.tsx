@@ -1,8 +1,9 @@
 import { useState } from "react";
-import { ChoiceGroup, PrimaryButton, ToolSection } from "../../../frame/widgets";
+import { ChoiceGroup, ToolSection } from "../../../frame/widgets";
+import { ConversionPage } from "../transcoding/ConversionPage";
 import { gifToMp4Command } from "../transcoding/transcodeCommands";
-import { fileSizeText, outputBaseName } from "../transcoding/transcodeTexts";
-import { InfoLine, ProcessingSection, ResultSection, TranscodeError, UploadSection } from "../transcoding/TranscodeSections";
+import { fileSizeText } from "../transcoding/transcodeTexts";
+import { InfoLine } from "../transcoding/TranscodeSections";
 import { useTranscodePage } from "../transcoding/useTranscodePage";
 
 type LoopOption = "0" | "1";
@@ -15,44 +16,32 @@ const LOOP_OPTIONS = [
 export default function GifToMp4() {
   const page = useTranscodePage();
   const [loop, setLoop] = useState<LoopOption>("0");
-
   return (
-    <div className="tool-stack">
-      <UploadSection
-        label="Upload GIF"
-        accept="image/gif,.gif"
-        titles={["Choose GIF File", "Change GIF"]}
-        description="Animated GIF files supported"
-        picked={page.file !== undefined}
-        onPick={page.pick}
-      />
-      {page.file !== undefined && page.previewUrl !== undefined && (
+    <ConversionPage
+      page={page}
+      upload={{
+        label: "Upload GIF",
+        accept: "image/gif,.gif",
+        titles: ["Choose GIF File", "Change GIF"],
+        description: "Animated GIF files supported",
+      }}
+      settings={(file, previewUrl) => (
         <>
           <ToolSection className="transcode-preview">
-            <img className="transcode-gif" src={page.previewUrl} alt={page.file.name} />
-            <InfoLine>{`File: ${page.file.name} (${fileSizeText(page.file.size)})`}</InfoLine>
+            <img className="transcode-gif" src={previewUrl} alt={file.name} />
+            <InfoLine>{`File: ${file.name} (${fileSizeText(file.size)})`}</InfoLine>
           </ToolSection>
           <ToolSection label="Loop Option">
             <ChoiceGroup label="Loop Option" options={LOOP_OPTIONS} value={loop} onValueChange={setLoop} />
           </ToolSection>
-          <PrimaryButton
-            busy={page.working}
-            busyLabel={`Converting... ${page.progress}%`}
-            onClick={() => void page.run(gifToMp4Command(loop === "0"), { failure: "Failed to convert GIF to MP4. Please try again." })}
-          >
-            🎬 Convert to MP4
-          </PrimaryButton>
         </>
       )}
-      {page.working && <ProcessingSection percent={page.progress} />}
-      <TranscodeError text={page.error} />
-      <ResultSection
-        kind="video"
-        loop
-        result={page.result}
-        downloadLabel="Download MP4"
-        fileName={`${outputBaseName(page.file?.name ?? "", "video")}.mp4`}
-      />
-    </div>
+      action={{
+        caption: "🎬 Convert to MP4",
+        busyLabel: `Converting... ${page.progress}%`,
+        onPress: () => void page.run(gifToMp4Command(loop === "0"), { failure: "Failed to convert GIF to MP4. Please try again." }),
+      }}
+      result={{ kind: "video", loop: true, downloadLabel: "Download MP4", extension: "mp4", fallbackBase: "video" }}
+    />
   );
 }

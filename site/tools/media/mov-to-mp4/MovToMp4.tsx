@@ -1,51 +1,31 @@
-import { PrimaryButton } from "../../../frame/widgets";
+import { ConversionPage } from "../transcoding/ConversionPage";
 import { movToMp4Command } from "../transcoding/transcodeCommands";
-import { fileSizeText, outputBaseName } from "../transcoding/transcodeTexts";
-import {
-  InfoLine,
-  PreviewSection,
-  ProcessingSection,
-  ResultSection,
-  TranscodeError,
-  UploadSection,
-} from "../transcoding/TranscodeSections";
+import { fileSizeText } from "../transcoding/transcodeTexts";
+import { InfoLine, PreviewSection } from "../transcoding/TranscodeSections";
 import { useTranscodePage } from "../transcoding/useTranscodePage";
 
 export default function MovToMp4() {
   const page = useTranscodePage();
-
   return (
-    <div className="tool-stack">
-      <UploadSection
-        label="Upload MOV Video"
-        accept="video/quicktime,.mov"
-        titles={["Choose MOV File", "Change File"]}
-        description="QuickTime MOV files supported"
-        picked={page.file !== undefined}
-        onPick={page.pick}
-      />
-      {page.file !== undefined && page.previewUrl !== undefined && (
-        <>
-          <PreviewSection kind="video" url={page.previewUrl}>
-            <InfoLine>{`File: ${page.file.name} (${fileSizeText(page.file.size)})`}</InfoLine>
-          </PreviewSection>
-          <PrimaryButton
-            busy={page.working}
-            busyLabel={`Converting... ${page.progress}%`}
-            onClick={() => void page.run(movToMp4Command(), { failure: "Failed to convert MOV to MP4. Please try again." })}
-          >
-            🎬 Convert to MP4
-          </PrimaryButton>
-        </>
+    <ConversionPage
+      page={page}
+      upload={{
+        label: "Upload MOV Video",
+        accept: "video/quicktime,.mov",
+        titles: ["Choose MOV File", "Change File"],
+        description: "QuickTime MOV files supported",
+      }}
+      settings={(file, previewUrl) => (
+        <PreviewSection kind="video" url={previewUrl}>
+          <InfoLine>{`File: ${file.name} (${fileSizeText(file.size)})`}</InfoLine>
+        </PreviewSection>
       )}
-      {page.working && <ProcessingSection percent={page.progress} />}
-      <TranscodeError text={page.error} />
-      <ResultSection
-        kind="video"
-        result={page.result}
-        downloadLabel="Download MP4"
-        fileName={`${outputBaseName(page.file?.name ?? "", "video")}.mp4`}
-      />
-    </div>
+      action={{
+        caption: "🎬 Convert to MP4",
+        busyLabel: `Converting... ${page.progress}%`,
+        onPress: () => void page.run(movToMp4Command(), { failure: "Failed to convert MOV to MP4. Please try again." }),
+      }}
+      result={{ kind: "video", downloadLabel: "Download MP4", extension: "mp4", fallbackBase: "video" }}
+    />
   );
 }

@@ -5,7 +5,7 @@ import "../media.css";
 
 export type PlayerKind = "video" | "audio";
 
-interface UploadSectionProps {
+export interface UploadSectionProps {
   readonly label: string;
   readonly accept: string;
   /** The drop zone's title before a file is picked and after. */

@@ -1,15 +1,8 @@
 import { useState } from "react";
-import { ChoiceGroup, PrimaryButton, ToolSection } from "../../../frame/widgets";
+import { ChoiceGroup, ToolSection } from "../../../frame/widgets";
+import { ConversionPage } from "../transcoding/ConversionPage";
 import { videoToMp3Command } from "../transcoding/transcodeCommands";
-import { outputBaseName } from "../transcoding/transcodeTexts";
-import {
-  InfoLine,
-  PreviewSection,
-  ProcessingSection,
-  ResultSection,
-  TranscodeError,
-  UploadSection,
-} from "../transcoding/TranscodeSections";
+import { InfoLine, PreviewSection } from "../transcoding/TranscodeSections";
 import { useTranscodePage } from "../transcoding/useTranscodePage";
 
 const BITRATES = [
@@ -36,40 +29,30 @@ export default function VideoToMp3() {
   };
 
   return (
-    <div className="tool-stack">
-      <UploadSection
-        label="Upload Video"
-        accept="video/*"
-        titles={["Choose Video", "Change Video"]}
-        description="Supports MP4, WebM, MOV, AVI, and other video formats"
-        picked={page.file !== undefined}
-        onPick={page.pick}
-      />
-      {page.file !== undefined && page.previewUrl !== undefined && (
+    <ConversionPage
+      page={page}
+      upload={{
+        label: "Upload Video",
+        accept: "video/*",
+        titles: ["Choose Video", "Change Video"],
+        description: "Supports MP4, WebM, MOV, AVI, and other video formats",
+      }}
+      settings={(_file, previewUrl) => (
         <>
-          <PreviewSection kind="video" url={page.previewUrl} />
+          <PreviewSection kind="video" url={previewUrl} />
           <ToolSection label="Bitrate">
             <ChoiceGroup label="Bitrate" options={BITRATES} value={bitrate} onValueChange={setBitrate} />
           </ToolSection>
-          <PrimaryButton
-            busy={page.working}
-            busyLabel={`Extracting Audio... ${page.progress}%`}
-            onClick={() => page.file !== undefined && void extract(page.file)}
-          >
-            🎵 Extract MP3
-          </PrimaryButton>
         </>
       )}
-      {page.working && <ProcessingSection percent={page.progress} />}
-      <TranscodeError text={page.error} />
-      <ResultSection
-        kind="audio"
-        result={page.result}
-        downloadLabel="Download MP3"
-        fileName={`${outputBaseName(page.file?.name ?? "", "video")}.mp3`}
-      >
-        <InfoLine>{`Bitrate: ${resultBitrate} kbps`}</InfoLine>
-      </ResultSection>
-    </div>
+      action={{ caption: "🎵 Extract MP3", busyLabel: `Extracting Audio... ${page.progress}%`, onPress: (file) => void extract(file) }}
+      result={{
+        kind: "audio",
+        downloadLabel: "Download MP3",
+        extension: "mp3",
+        fallbackBase: "video",
+        children: <InfoLine>{`Bitrate: ${resultBitrate} kbps`}</InfoLine>,
+      }}
+    />
   );
 }
