@@ -13,14 +13,14 @@ interface OfficeIntakeProps {
   readonly title: string;
   /** The line under the zone once a file is chosen. */
   readonly chosenLine: string | undefined;
-  readonly onFileSelected: (file: File) => void;
+  readonly onFilesSelected: (files: File[]) => void;
 }
 
 /** The one-file drop zone of the Office converters, with the chosen file's line under it. */
-export function OfficeIntake({ accept, title, chosenLine, onFileSelected }: OfficeIntakeProps) {
+export function OfficeIntake({ accept, title, chosenLine, onFilesSelected }: OfficeIntakeProps) {
   return (
     <>
-      <FileDropZone accept={accept} maxFiles={1} title={title} onFilesSelected={([file]) => file !== undefined && onFileSelected(file)} />
+      <FileDropZone accept={accept} maxFiles={1} title={title} onFilesSelected={onFilesSelected} />
       {chosenLine !== undefined && <p className="pdf-office-file">{chosenLine}</p>}
     </>
   );

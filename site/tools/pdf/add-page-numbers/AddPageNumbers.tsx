@@ -4,7 +4,7 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { loadPdfForEditing, savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
-import { usePickedPdf } from "../usePickedPdf";
+import { usePickedFile } from "../usePickedFile";
 import {
   FORMAT_CHOICES,
   POSITION_CHOICES,
@@ -24,7 +24,7 @@ export default function AddPageNumbers() {
   const [start, setStart] = useState("1");
   const [format, setFormat] = useState<NumberFormat>("number");
   const status = usePdfAction();
-  const { file, pick } = usePickedPdf(status);
+  const { file, pick } = usePickedFile(status);
 
   const stamp = (chosen: File) =>
     status.run(async () => {
@@ -37,10 +37,7 @@ export default function AddPageNumbers() {
   return (
     <div className="tool-stack">
       <ToolSection label="Select PDF File">
-        <PdfIntake
-          chosenName={file?.name}
-          onFilesSelected={pick}
-        />
+        <PdfIntake chosenName={file?.name} onFilesSelected={pick} />
       </ToolSection>
       <ToolSection label="Numbering Options">
         <FieldGroup label="Position">

@@ -4,15 +4,16 @@ import { saveBlob } from "../../image/saving";
 import { OfficeAction, OfficeIntake, fileSizeText } from "../officeFiles";
 import { openPdfForReading } from "../pdfReader";
 import { usePdfAction } from "../usePdfAction";
+import { usePickedFile } from "../usePickedFile";
 import { placedTexts, sheetRows, workbookName } from "./sheetRows";
 import { workbookBlob } from "./workbook";
 
 const EXCEL_FAILURE = { fallback: "Failed to convert PDF to Excel." };
 
 export default function PdfToExcel() {
-  const [file, setFile] = useState<File>();
   const [pageStatus, setPageStatus] = useState("");
   const status = usePdfAction();
+  const { file, pick } = usePickedFile(status);
 
   const convert = (chosen: File) =>
     status.run(async () => {
@@ -40,10 +41,7 @@ export default function PdfToExcel() {
           accept="application/pdf"
           title="Drop a PDF file here or click to browse"
           chosenLine={file === undefined ? undefined : fileSizeText(file)}
-          onFileSelected={(picked) => {
-            setFile(picked);
-            status.showError(undefined);
-          }}
+          onFilesSelected={pick}
         />
       </ToolSection>
       <OfficeAction

@@ -4,14 +4,15 @@ import { saveBlob } from "../../image/saving";
 import { OfficeAction, OfficeIntake, fileSizeText } from "../officeFiles";
 import { openPdfForReading } from "../pdfReader";
 import { usePdfAction } from "../usePdfAction";
+import { usePickedFile } from "../usePickedFile";
 import { pageText, wordBlob, wordName } from "./wordDocument";
 
 const WORD_FAILURE = { fallback: "An error occurred while converting the PDF." };
 
 export default function PdfToWord() {
-  const [file, setFile] = useState<File>();
   const [pageStatus, setPageStatus] = useState("");
   const status = usePdfAction();
+  const { file, pick } = usePickedFile(status);
 
   const convert = (chosen: File) =>
     status.run(async () => {
@@ -39,10 +40,7 @@ export default function PdfToWord() {
           accept="application/pdf"
           title="Drop a PDF file here or click to browse"
           chosenLine={file === undefined ? undefined : `Selected: ${fileSizeText(file)}`}
-          onFileSelected={(picked) => {
-            setFile(picked);
-            status.showError(undefined);
-          }}
+          onFilesSelected={pick}
         />
       </ToolSection>
       <OfficeAction

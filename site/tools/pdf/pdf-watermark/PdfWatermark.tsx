@@ -4,7 +4,7 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { loadPdfForEditing, savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
-import { usePickedPdf } from "../usePickedPdf";
+import { usePickedFile } from "../usePickedFile";
 import { stampWatermark, watermarkedFileName } from "./watermark";
 
 const WATERMARK_FAILURE = { fallback: "An error occurred while adding the watermark." };
@@ -16,7 +16,7 @@ export default function PdfWatermark() {
   const [rotation, setRotation] = useState(-45);
   const [colour, setColour] = useState("#888888");
   const status = usePdfAction();
-  const { file, pick } = usePickedPdf(status);
+  const { file, pick } = usePickedFile(status);
   const colourId = useId();
 
   const stamp = (chosen: File) =>
@@ -29,17 +29,14 @@ export default function PdfWatermark() {
   return (
     <div className="tool-stack">
       <ToolSection label="Select PDF File">
-        <PdfIntake
-          chosenName={file?.name}
-          onFilesSelected={pick}
-        />
+        <PdfIntake chosenName={file?.name} onFilesSelected={pick} />
       </ToolSection>
       <ToolSection label="Watermark Settings">
         <FieldGroup label="Watermark Text">
           <TextInput placeholder="CONFIDENTIAL" value={text} onValueChange={setText} />
         </FieldGroup>
         <div className="pdf-stamp-grid">
-          <SliderField label={`Font Size: ${size}px`} value={size} min={10} max={120} step={1} onValueChange={setSize} />
+          <SliderField label={`Font Size: ${size}px`} value={size} min={10} max={120} onValueChange={setSize} />
           <SliderField
             label={`Opacity: ${Math.round(opacity * 100)}%`}
             value={opacity}

@@ -7,7 +7,7 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
-import { usePickedPdf } from "../usePickedPdf";
+import { usePickedFile } from "../usePickedFile";
 import { usePdfPageCount } from "../usePdfPageCount";
 
 const REMOVE_FAILURE = { fallback: "An error occurred while removing pages." };
@@ -16,7 +16,7 @@ export default function RemovePdfPages() {
   const [pages, setPages] = useState("");
   const status = usePdfAction();
   const { pageCount, countPages } = usePdfPageCount(() => undefined, status.showError);
-  const { file, pick } = usePickedPdf(status, countPages);
+  const { file, pick } = usePickedFile(status, countPages);
 
   const remove = () =>
     status.run(async () => {
@@ -28,10 +28,7 @@ export default function RemovePdfPages() {
   return (
     <div className="tool-stack">
       <ToolSection label="Select PDF File">
-        <PdfIntake
-          chosenName={file?.name}
-          onFilesSelected={pick}
-        />
+        <PdfIntake chosenName={file?.name} onFilesSelected={pick} />
         {pageCount !== undefined && <PageCountLine pageCount={pageCount} />}
       </ToolSection>
       <ToolSection label="Pages to Remove">

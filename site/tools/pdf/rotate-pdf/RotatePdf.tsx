@@ -4,13 +4,13 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { loadPdfForEditing, pdfLib, savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
-import { usePickedPdf } from "../usePickedPdf";
+import { usePickedFile } from "../usePickedFile";
 import { DEFAULT_ROTATION, ROTATION_CHOICES, rotateAllPages, rotatedFileName, type RotationAngle } from "./rotatePdf";
 
 export default function RotatePdf() {
   const [turn, setTurn] = useState<RotationAngle>(DEFAULT_ROTATION);
   const status = usePdfAction();
-  const { file, pick } = usePickedPdf(status);
+  const { file, pick } = usePickedFile(status);
 
   const rotate = (chosen: File) =>
     status.run(
@@ -25,10 +25,7 @@ export default function RotatePdf() {
   return (
     <div className="tool-stack">
       <ToolSection label="Select PDF File">
-        <PdfIntake
-          chosenName={file?.name}
-          onFilesSelected={pick}
-        />
+        <PdfIntake chosenName={file?.name} onFilesSelected={pick} />
       </ToolSection>
       <ToolSection label="Rotation Direction">
         <ChoiceGroup label="Rotation Direction" options={ROTATION_CHOICES} value={turn} onValueChange={setTurn} />

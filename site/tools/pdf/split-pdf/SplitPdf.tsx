@@ -6,14 +6,14 @@ import { PdfActionButton } from "../PdfActionButton";
 import { PdfIntake } from "../PdfIntake";
 import { savePdf } from "../pdfDocuments";
 import { usePdfAction } from "../usePdfAction";
-import { usePickedPdf } from "../usePickedPdf";
+import { usePickedFile } from "../usePickedFile";
 
 const SPLIT_FAILURE = { fallback: "An error occurred while splitting the PDF." };
 
 export default function SplitPdf() {
   const [pages, setPages] = useState("");
   const status = usePdfAction();
-  const { file, pick } = usePickedPdf(status);
+  const { file, pick } = usePickedFile(status);
 
   const extract = (chosen: File) =>
     status.run(async () => {
@@ -24,10 +24,7 @@ export default function SplitPdf() {
   return (
     <div className="tool-stack">
       <ToolSection label="Select PDF File">
-        <PdfIntake
-          chosenName={file?.name}
-          onFilesSelected={pick}
-        />
+        <PdfIntake chosenName={file?.name} onFilesSelected={pick} />
       </ToolSection>
       <ToolSection label="Page Range">
         <FieldGroup label="Pages to Extract (e.g., 1, 3, 5-7)">

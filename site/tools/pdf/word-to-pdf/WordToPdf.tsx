@@ -2,6 +2,7 @@ import { useState } from "react";
 import { FieldGroup, Select, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { OfficeAction, OfficeIntake, fileSizeText } from "../officeFiles";
 import { usePdfAction } from "../usePdfAction";
+import { usePickedFile } from "../usePickedFile";
 import { convertWordToPdf } from "./convertWord";
 import type { PageFormat, PageOrientation } from "./wordHtml";
 
@@ -17,10 +18,10 @@ const ORIENTATIONS = [
 ] as const;
 
 export default function WordToPdf() {
-  const [file, setFile] = useState<File>();
   const [format, setFormat] = useState<PageFormat>("a4");
   const [orientation, setOrientation] = useState<PageOrientation>("portrait");
   const status = usePdfAction();
+  const { file, pick } = usePickedFile(status);
 
   return (
     <div className="tool-stack">
@@ -29,10 +30,7 @@ export default function WordToPdf() {
           accept={WORD_ACCEPT}
           title="Drop your Word file here or click to browse"
           chosenLine={file === undefined ? undefined : `Selected: ${fileSizeText(file)}`}
-          onFileSelected={(picked) => {
-            setFile(picked);
-            status.showError(undefined);
-          }}
+          onFilesSelected={pick}
         />
       </ToolSection>
       <ToolSection label="Options">

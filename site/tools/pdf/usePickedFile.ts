@@ -2,10 +2,10 @@ import { useCallback, useRef, useState } from "react";
 import type { PdfActionStatus } from "./usePdfAction";
 
 /**
- * The PDF picked on an editing page: a new pick replaces the file and clears the last error, then
+ * The file picked on a PDF page: a new pick replaces the file and clears the last error, then
  * `onPicked` hears it (to count its pages, for one).
  */
-export function usePickedPdf(status: PdfActionStatus, onPicked: (file: File) => void = () => undefined) {
+export function usePickedFile(status: PdfActionStatus, onPicked: (file: File) => void = () => undefined) {
   const [file, setFile] = useState<File>();
   const listener = useRef(onPicked);
   listener.current = onPicked;
