@@ -63,6 +63,59 @@ export function dayNumber({ year, month, day }: CalendarDate): number {
   return era * 146097 + dayOfEra - 719468;
 }
 
+/** The date `dayCount` days after 1970-01-01 (before it when negative): the inverse of `dayNumber`. */
+export function dateOfDayNumber(dayCount: number): CalendarDate {
+  const shifted = dayCount + 719468;
+  const era = Math.floor(shifted / 146097);
+  const dayOfEra = shifted - era * 146097;
+  const leapDaysBefore = Math.floor(dayOfEra / 1460) - Math.floor(dayOfEra / 36524) + Math.floor(dayOfEra / 146096);
+  const yearOfEra = Math.floor((dayOfEra - leapDaysBefore) / 365);
+  const dayOfYear = dayOfEra - (365 * yearOfEra + Math.floor(yearOfEra / 4) - Math.floor(yearOfEra / 100));
+  const monthIndex = Math.floor((5 * dayOfYear + 2) / 153);
+  const day = dayOfYear - Math.floor((153 * monthIndex + 2) / 5) + 1;
+  const month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+  return { year: yearOfEra + era * 400 + (month <= 2 ? 1 : 0), month, day };
+}
+
+/** The date `days` calendar days later (earlier when negative). */
+export function addDays(date: CalendarDate, days: number): CalendarDate {
+  return dateOfDayNumber(dayNumber(date) + days);
+}
+
+/** The month `months` months after the date's month, carrying into the year. */
+function shiftMonth({ year, month }: CalendarDate, months: number): { readonly year: number; readonly month: number } {
+  const monthIndex = year * 12 + (month - 1) + months;
+  return { year: Math.floor(monthIndex / 12), month: (((monthIndex % 12) + 12) % 12) + 1 };
+}
+
+/**
+ * The same day number `months` months later (earlier when negative); a day the target month lacks runs
+ * on into the next month: 31 January 2024 + 1 month is 2 March 2024.
+ */
+export function addMonthsRunningOn(date: CalendarDate, months: number): CalendarDate {
+  const target = shiftMonth(date, months);
+  return addDays({ ...target, day: 1 }, date.day - 1);
+}
+
+/**
+ * The same day number `months` months later (earlier when negative), or the target month's last day when
+ * it is shorter: 31 January 2024 + 1 month is 29 February 2024.
+ */
+export function addMonthsClamped(date: CalendarDate, months: number): CalendarDate {
+  const target = shiftMonth(date, months);
+  return { ...target, day: Math.min(date.day, daysInMonth(target.year, target.month)) };
+}
+
+/** A date field's text for the date: "2024-03-02" (at least four year digits). */
+export function dateFieldText({ year, month, day }: CalendarDate): string {
+  return `${String(year).padStart(4, "0")}-${twoDigits(month)}-${twoDigits(day)}`;
+}
+
+/** The number padded to two digits: 9 → "09". */
+export function twoDigits(value: number): string {
+  return String(value).padStart(2, "0");
+}
+
 /** Calendar days from `from` to `to`: positive when `to` is later, 0 for the same date. */
 export function daysBetween(from: CalendarDate, to: CalendarDate): number {
   return dayNumber(to) - dayNumber(from);
