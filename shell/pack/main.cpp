@@ -1,4 +1,4 @@
-// pocketbench-pack <export folder> <blob file> <index source>
+// pocketbench-pack <export folder> <blob file> <index source> [<cache folder>]
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -17,13 +17,14 @@ void write_file(const std::filesystem::path& path, const std::string& contents) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: pocketbench-pack <export folder> <blob file> <index source>\n";
+  if (argc != 4 && argc != 5) {
+    std::cerr << "usage: pocketbench-pack <export folder> <blob file> <index source> [<cache folder>]\n";
     return 2;
   }
   try {
     namespace pack = pocketbench::pack;
-    const pack::PackedStore store = pack::pack_files(pack::read_site_files(argv[1]));
+    const auto cache_dir = argc == 5 ? std::optional<std::filesystem::path>(argv[4]) : std::nullopt;
+    const pack::PackedStore store = pack::pack_files(pack::read_site_files(argv[1]), cache_dir);
     const std::string blobs = pack::blob_file_contents(store);
     write_file(argv[2], blobs);
     write_file(argv[3], pack::index_source(store));

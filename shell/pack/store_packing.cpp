@@ -1,5 +1,6 @@
 #include "store_packing.hpp"
 
+#include <brotli/decode.h>
 #include <brotli/encode.h>
 #include <glib.h>
 
@@ -7,6 +8,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -26,17 +28,69 @@ bool is_script_key(std::string_view key) {
   return key.ends_with(".js") || key.ends_with(".mjs");
 }
 
-// Compresses every distinct content on all cores: quality 11 is slow, and it runs on every build.
-std::vector<std::string> compress_all(const std::vector<const std::string*>& contents) {
+std::string hex_sha256(std::string_view bytes) {
+  gchar* hex =
+      g_compute_checksum_for_data(G_CHECKSUM_SHA256, reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+  std::string result = hex;
+  g_free(hex);
+  return result;
+}
+
+bool decodes_to(const std::string& blob, const std::string& content) {
+  std::string decoded(content.size(), '\0');
+  std::size_t decoded_size = decoded.size();
+  const auto result = BrotliDecoderDecompress(blob.size(), reinterpret_cast<const uint8_t*>(blob.data()),
+                                              &decoded_size, reinterpret_cast<uint8_t*>(decoded.data()));
+  return result == BROTLI_DECODER_RESULT_SUCCESS && decoded_size == content.size() && decoded == content;
+}
+
+// The content's blob from the cache folder when one there decodes to it; else compressed and kept.
+std::string cached_compress(const std::string& content, const std::filesystem::path& cache_dir, const std::string& name) {
+  const auto kept = cache_dir / name;
+  std::error_code missing;
+  if (std::filesystem::is_regular_file(kept, missing)) {
+    std::string blob = read_file(kept);
+    if (decodes_to(blob, content)) return blob;
+  }
+  std::string blob = compress(content);
+  // Written beside and renamed, so an interrupted build never leaves a partial blob under the name.
+  const auto partial = cache_dir / (name + ".partial");
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << blob;
+    if (!out) throw std::runtime_error("cannot write " + partial.string());
+  }
+  std::filesystem::rename(partial, kept);
+  return blob;
+}
+
+// Removes every file of the cache folder that is not one of the blobs just used.
+void prune_cache(const std::filesystem::path& cache_dir, const std::set<std::string>& used_names) {
+  for (const auto& item : std::filesystem::directory_iterator(cache_dir)) {
+    if (!used_names.contains(item.path().filename().string())) std::filesystem::remove(item.path());
+  }
+}
+
+// Compresses every distinct content on all cores: quality 11 is slow.
+std::vector<std::string> compress_all(const std::vector<const std::string*>& contents,
+                                      const std::optional<std::filesystem::path>& cache_dir) {
+  std::vector<std::string> names;
+  if (cache_dir) {
+    std::filesystem::create_directories(*cache_dir);
+    for (const std::string* content : contents) names.push_back(hex_sha256(*content) + ".br");
+  }
   std::vector<std::string> compressed(contents.size());
   std::atomic<std::size_t> next{0};
   auto worker = [&] {
-    for (std::size_t i = next++; i < contents.size(); i = next++) compressed[i] = compress(*contents[i]);
+    for (std::size_t i = next++; i < contents.size(); i = next++) {
+      compressed[i] = cache_dir ? cached_compress(*contents[i], *cache_dir, names[i]) : compress(*contents[i]);
+    }
   };
   const unsigned thread_count = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::jthread> threads;
   for (unsigned t = 0; t < thread_count; ++t) threads.emplace_back(worker);
   threads.clear();
+  if (cache_dir) prune_cache(*cache_dir, {names.begin(), names.end()});
   return compressed;
 }
 
@@ -101,7 +155,7 @@ std::vector<SiteFile> read_site_files(const std::filesystem::path& export_dir) {
   return files;
 }
 
-PackedStore pack_files(std::vector<SiteFile> files) {
+PackedStore pack_files(std::vector<SiteFile> files, const std::optional<std::filesystem::path>& cache_dir) {
   std::sort(files.begin(), files.end(), [](const SiteFile& a, const SiteFile& b) { return a.key < b.key; });
   for (std::size_t i = 1; i < files.size(); ++i) {
     if (files[i].key == files[i - 1].key) throw std::runtime_error("duplicate key " + files[i].key);
@@ -116,7 +170,7 @@ PackedStore pack_files(std::vector<SiteFile> files) {
     store.entries.push_back({file.key, position->second, file.bytes.size()});
     if (is_script_key(file.key)) store.script_digests.push_back(script_digest(file.bytes));
   }
-  store.blobs = compress_all(distinct_contents);
+  store.blobs = compress_all(distinct_contents, cache_dir);
   return store;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,7 +37,10 @@ std::string script_digest(std::string_view bytes);
 // Every regular file below the folder, keyed by "/" + its relative path with "/" separators.
 std::vector<SiteFile> read_site_files(const std::filesystem::path& export_dir);
 
-PackedStore pack_files(std::vector<SiteFile> files);
+// With a cache folder, each distinct content's blob is kept there between builds under the content's
+// SHA-256, so a rebuild compresses only what changed; a kept blob is used only when it decodes to the
+// content, and blobs of contents no longer in the site are removed.
+PackedStore pack_files(std::vector<SiteFile> files, const std::optional<std::filesystem::path>& cache_dir = {});
 
 // Where each blob starts once the blobs are laid end to end, in blob order.
 std::vector<std::size_t> blob_offsets(const PackedStore& store);
