@@ -1,0 +1,5 @@
+import { DateShiftPage } from "../dateShift/DateShiftPage";
+
+export default function AddToADate() {
+  return <DateShiftPage direction={1} />;
+}

@@ -1,0 +1,5 @@
+import { DateShiftPage } from "../dateShift/DateShiftPage";
+
+export default function SubtractFromADate() {
+  return <DateShiftPage direction={-1} />;
+}
