@@ -176,7 +176,12 @@ export function mediumDateText(date: CalendarDate): string {
   return `${MONTH_NAMES[date.month - 1]} ${date.day}, ${date.year}`;
 }
 
+/** "Tuesday" for 2: the English name of a weekday counted from 0 for Sunday. */
+export function weekdayName(weekday: number): string {
+  return WEEKDAY_NAMES[weekday] ?? "";
+}
+
 /** "Saturday, March 2, 2024", in English whatever the user's locale. */
 export function longDateText(date: CalendarDate): string {
-  return `${WEEKDAY_NAMES[weekdayOf(date)]}, ${mediumDateText(date)}`;
+  return `${weekdayName(weekdayOf(date))}, ${mediumDateText(date)}`;
 }

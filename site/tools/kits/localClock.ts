@@ -40,9 +40,20 @@ export function twentyFourHourText(hours: number, minutes: number): string {
   return `${twoDigits(hours)}:${twoDigits(minutes)}`;
 }
 
+/** The hour on the 12-hour clock: 1 to 12, midnight and noon being 12. */
+function twelveHourOf(hours: number): number {
+  return hours % 12 === 0 ? 12 : hours % 12;
+}
+
 /** "9:05 AM", "12:00 PM", "12:30 AM": the hour 1 to 12 without a leading zero. */
 export function twelveHourText(hours: number, minutes: number): string {
-  return `${hours % 12 === 0 ? 12 : hours % 12}:${twoDigits(minutes)} ${hours < 12 ? "AM" : "PM"}`;
+  return `${twelveHourOf(hours)}:${twoDigits(minutes)} ${hours < 12 ? "AM" : "PM"}`;
+}
+
+/** The time on the 12-hour clock with seconds: "10:13:20 PM", or "02:30:00 PM" with a two-digit hour. */
+export function twelveHourClockText({ hours, minutes, seconds }: TimeOfDay, twoDigitHour: boolean): string {
+  const hourText = twoDigitHour ? twoDigits(twelveHourOf(hours)) : String(twelveHourOf(hours));
+  return `${hourText}:${twoDigits(minutes)}:${twoDigits(seconds)} ${hours < 12 ? "AM" : "PM"}`;
 }
 
 /**

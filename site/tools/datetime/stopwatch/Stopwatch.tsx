@@ -4,7 +4,7 @@ import { PrimaryButton, SecondaryButton, ToolSection } from "../../../frame/widg
 import "../datetime.css";
 import { LapList } from "./LapList";
 import { INITIAL_STOPWATCH, stopwatchReducer, stopwatchText } from "./stopwatch";
-import { useRepeatingTimer } from "./useRepeatingTimer";
+import { useRepeatingTimer } from "../useRepeatingTimer";
 
 const TICK_MS = 10;
 

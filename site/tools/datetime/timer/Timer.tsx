@@ -2,7 +2,7 @@ import { useReducer, useState } from "react";
 import { classNames } from "../../../frame/classNames";
 import { ErrorLine, NumberField, PrimaryButton, SecondaryButton, ToolSection } from "../../../frame/widgets";
 import "../datetime.css";
-import { useRepeatingTimer } from "../stopwatch/useRepeatingTimer";
+import { useRepeatingTimer } from "../useRepeatingTimer";
 import {
   DEFAULT_TIMER_FIELDS,
   INITIAL_TIMER,
