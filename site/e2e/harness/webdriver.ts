@@ -68,6 +68,15 @@ export class Session {
     return this.send('POST', '/refresh', {});
   }
 
+  /** The message of the open alert, confirm or prompt; "no such alert" when none is open. */
+  alertText(): Promise<string> {
+    return this.send('GET', '/alert/text');
+  }
+
+  acceptAlert(): Promise<void> {
+    return this.send('POST', '/alert/accept', {});
+  }
+
   // `script` is a function body; `arguments[i]` holds the arguments.
   execute<T>(script: string, ...args: unknown[]): Promise<T> {
     return this.send('POST', '/execute/sync', { script, args });
