@@ -2,8 +2,11 @@ import { categories } from "./catalogue/categories";
 import { categoryPath, withoutTrailingSlash } from "./catalogue/paths";
 import { gatherToolRoutes } from "./tools/gatherToolRoutes";
 import { colourTools } from "./tools/colour/index";
+import { dateTimeTools } from "./tools/datetime/index";
 import { devTools } from "./tools/dev/index";
+import { financeTools } from "./tools/finance/index";
 import { imageTools } from "./tools/image/index";
+import { legalTools } from "./tools/legal/index";
 import { mathTools } from "./tools/math/index";
 import { mediaTools } from "./tools/media/index";
 import { pdfTools } from "./tools/pdf/index";
@@ -32,6 +35,9 @@ const builtTools: readonly ToolDeclaration[] = [
   ...pdfTools,
   ...mediaTools,
   ...devTools,
+  ...financeTools,
+  ...dateTimeTools,
+  ...legalTools,
 ];
 
 export const toolRoutes: readonly ToolDeclaration[] = gatherToolRoutes(categories, unlistedToolPages, builtTools);

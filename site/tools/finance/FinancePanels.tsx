@@ -1,6 +1,7 @@
 import type { ReactNode } from "react";
 import { ToolSection } from "../../frame/widgets";
 import { classNames } from "../../frame/classNames";
+import { usePageRunning } from "./usePageRunning";
 import "./finance.css";
 
 /** Colours a figure or a line's value takes: the family's accent, success or error. */
@@ -13,13 +14,18 @@ interface FinancePanelsProps {
   readonly results: ReactNode;
 }
 
-/** The inputs panel on the left and the results panel on the right (stacked on a narrow window). */
+/**
+ * The inputs panel on the left and the results panel on the right (stacked on a narrow window). The
+ * results are drawn once the page runs: they are grouped in the user's locale, which the pre-rendered
+ * page cannot know.
+ */
 export function FinancePanels({ inputsLabel, inputs, resultsLabel, results }: FinancePanelsProps) {
+  const running = usePageRunning();
   return (
     <div className="tool-stack">
       <div className="finance-panels">
         <ToolSection label={inputsLabel}>{inputs}</ToolSection>
-        <ToolSection label={resultsLabel}>{results}</ToolSection>
+        <ToolSection label={resultsLabel}>{running && results}</ToolSection>
       </div>
     </div>
   );
