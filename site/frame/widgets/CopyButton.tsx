@@ -12,6 +12,8 @@ type CopyButtonProps = Omit<ButtonProps, "onClick" | "busy" | "busyLabel"> & {
   readonly showCopied?: boolean;
   /** A full-width primary button instead of a small secondary one. */
   readonly primary?: boolean;
+  /** The confirming caption, "✓ Copied!" unless given. */
+  readonly copiedLabel?: string;
 };
 
 /** A button that copies a text; its caption is "Copy" unless given. */
@@ -19,6 +21,7 @@ export function CopyButton({
   text,
   showCopied = false,
   primary = false,
+  copiedLabel = copiedCaption,
   children = "Copy",
   ...props
 }: CopyButtonProps) {
@@ -38,7 +41,7 @@ export function CopyButton({
   const Button = primary ? PrimaryButton : SecondaryButton;
   return (
     <Button {...props} onClick={() => void copy()}>
-      {confirmedText === text ? copiedCaption : children}
+      {confirmedText === text ? copiedLabel : children}
     </Button>
   );
 }
