@@ -4,6 +4,7 @@ import { gatherToolRoutes } from "./tools/gatherToolRoutes";
 import { colourTools } from "./tools/colour/index";
 import { dateTimeTools } from "./tools/datetime/index";
 import { devTools } from "./tools/dev/index";
+import { fileTools } from "./tools/files/index";
 import { financeTools } from "./tools/finance/index";
 import { imageTools } from "./tools/image/index";
 import { legalTools } from "./tools/legal/index";
@@ -12,6 +13,7 @@ import { mediaTools } from "./tools/media/index";
 import { pdfTools } from "./tools/pdf/index";
 import { randomTools } from "./tools/random/index";
 import { textTools } from "./tools/text/index";
+import { webTools } from "./tools/web/index";
 import type { ToolDeclaration } from "./tools/toolDeclaration";
 import { unlistedToolPages } from "./tools/unlistedToolPages";
 
@@ -37,6 +39,8 @@ const builtTools: readonly ToolDeclaration[] = [
   ...devTools,
   ...financeTools,
   ...dateTimeTools,
+  ...fileTools,
+  ...webTools,
   ...legalTools,
 ];
 
