@@ -21,21 +21,16 @@ import {
   shiftTime,
   type HoursBetween,
   type HoursBetweenInputs,
-  type HoursOperation,
   type TimeShiftInputs,
   type TimeShiftResult,
 } from "./hoursCalculator";
+import { SHIFT_OPERATION_OPTIONS } from "../shiftOperation";
 
 type HoursMode = "addSubtract" | "between";
 
 const MODE_CHOICES: readonly Choice<HoursMode>[] = [
   { value: "addSubtract", label: "Add / Subtract Hours" },
   { value: "between", label: "Hours Between Two Times" },
-];
-
-const OPERATION_OPTIONS: readonly SelectOption<HoursOperation>[] = [
-  { value: "add", label: "Add (+)" },
-  { value: "subtract", label: "Subtract (−)" },
 ];
 
 export default function HoursCalculator() {
@@ -103,7 +98,7 @@ function AddSubtractHours({ inputs, onInputsChange, result, onCalculate }: ModeP
           <FieldGroup label="Operation">
             <Select
               value={inputs.operation}
-              options={OPERATION_OPTIONS}
+              options={SHIFT_OPERATION_OPTIONS}
               onValueChange={(operation) => change({ operation })}
             />
           </FieldGroup>

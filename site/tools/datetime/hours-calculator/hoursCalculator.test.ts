@@ -1,11 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { hoursBetween, shiftTime, type HoursOperation } from "./hoursCalculator";
+import { hoursBetween, shiftTime } from "./hoursCalculator";
+import type { ShiftOperation } from "../shiftOperation";
 
-const shift = (startText: string, operation: HoursOperation, hoursText: string, minutesText = "") =>
+const shift = (startText: string, operation: ShiftOperation, hoursText: string, minutesText = "") =>
   shiftTime({ startText, operation, hoursText, minutesText })?.shift;
 
 describe("a time of day moved by hours and minutes", () => {
-  it.each<[string, HoursOperation, string, string, string, string | undefined, string]>([
+  it.each<[string, ShiftOperation, string, string, string, string | undefined, string]>([
     ["23:30", "add", "1", "0", "00:30 (12:30 AM)", "⏭ Crosses midnight — 1 day later", "11:30 PM + 1h 0m = 12:30 AM"],
     ["00:30", "subtract", "1", "", "23:30 (11:30 PM)", "⏮ Goes back — 1 day earlier", "12:30 AM − 1h 0m = 11:30 PM"],
     ["12:00", "add", "48", "", "12:00 (12:00 PM)", "⏭ Crosses midnight — 2 days later", "12:00 PM + 48h 0m = 12:00 PM"],

@@ -1,13 +1,13 @@
 import { parseTimeField, twelveHourText, twentyFourHourText, type TimeOfDay } from "../../kits/localClock";
 import { countOf, formatFixed, groupedCount, parseLeadingInteger } from "../../kits/numbers";
+import type { ShiftOperation } from "../shiftOperation";
 
 const MINUTES_PER_DAY = 1440;
 
-export type HoursOperation = "add" | "subtract";
 
 export interface TimeShiftInputs {
   readonly startText: string;
-  readonly operation: HoursOperation;
+  readonly operation: ShiftOperation;
   readonly hoursText: string;
   readonly minutesText: string;
 }

@@ -14,10 +14,10 @@ import {
 } from "../../../frame/widgets";
 import { ChoiceSection, ResultSection } from "../../math/CalculatorFields";
 import { DateField } from "../dateShift/DateField";
+import { SHIFT_OPERATION_OPTIONS, type ShiftOperation } from "../shiftOperation";
 import {
   monthsBetween,
   shiftMonths,
-  type MonthOperation,
   type MonthShiftResult,
   type MonthsBetween,
 } from "./monthCalculator";
@@ -29,11 +29,6 @@ const MODE_CHOICES: readonly Choice<MonthMode>[] = [
   { value: "addSubtract", label: "Add / Subtract Months" },
 ];
 
-const OPERATION_OPTIONS: readonly SelectOption<MonthOperation>[] = [
-  { value: "add", label: "Add (+)" },
-  { value: "subtract", label: "Subtract (−)" },
-];
-
 export default function MonthCalculator() {
   const [mode, setMode] = useState<MonthMode>("between");
   // Each mode keeps its own inputs and result while the other is shown.
@@ -41,7 +36,7 @@ export default function MonthCalculator() {
   const [endText, setEndText] = useState("");
   const [between, setBetween] = useState<MonthsBetween>();
   const [shiftStartText, setShiftStartText] = useState("");
-  const [operation, setOperation] = useState<MonthOperation>("add");
+  const [operation, setOperation] = useState<ShiftOperation>("add");
   const [monthsText, setMonthsText] = useState("");
   const [shift, setShift] = useState<MonthShiftResult>();
 
@@ -83,7 +78,7 @@ export default function MonthCalculator() {
             <TwoColumnRow>
               <DateField label="Starting Date" value={shiftStartText} onValueChange={setShiftStartText} />
               <FieldGroup label="Operation">
-                <Select value={operation} options={OPERATION_OPTIONS} onValueChange={setOperation} />
+                <Select value={operation} options={SHIFT_OPERATION_OPTIONS} onValueChange={setOperation} />
               </FieldGroup>
               <NumberField
                 label="Months"

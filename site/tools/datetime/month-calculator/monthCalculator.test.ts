@@ -1,6 +1,7 @@
 import { expect, it } from "vitest";
 import { describeInTimeZones } from "../../kits/timeZoneTesting";
-import { monthsBetween, shiftMonths, type MonthOperation } from "./monthCalculator";
+import { monthsBetween, shiftMonths } from "./monthCalculator";
+import type { ShiftOperation } from "../shiftOperation";
 
 describeInTimeZones("months between two dates", () => {
   it("counts whole months and the days left, in either order", () => {
@@ -38,7 +39,7 @@ describeInTimeZones("months between two dates", () => {
 });
 
 describeInTimeZones("adding and subtracting months", () => {
-  it.each<[string, MonthOperation, string, string, string]>([
+  it.each<[string, ShiftOperation, string, string, string]>([
     // A day the target month lacks becomes its last day.
     ["2024-01-31", "add", "1", "Thursday, February 29, 2024", "January 31, 2024 + 1 month = Thursday, February 29, 2024"],
     ["2023-01-31", "add", "1", "Tuesday, February 28, 2023", "January 31, 2023 + 1 month = Tuesday, February 28, 2023"],
@@ -54,7 +55,7 @@ describeInTimeZones("adding and subtracting months", () => {
     expect(shiftMonths(start, operation, months)).toEqual({ resultingDate, formula });
   });
 
-  it.each<[string, MonthOperation, string]>([
+  it.each<[string, ShiftOperation, string]>([
     ["", "add", "1"],
     ["2024-01-31", "add", ""],
     ["2024-01-31", "add", "abc"],
@@ -64,7 +65,7 @@ describeInTimeZones("adding and subtracting months", () => {
     expect(shiftMonths(start, operation, months)).toBeUndefined();
   });
 
-  it.each<[string, MonthOperation, string]>([
+  it.each<[string, ShiftOperation, string]>([
     ["2024-01-31", "add", "1000000000"],
     ["2024-01-31", "subtract", "24288"],
     ["2024-01-31", "add", "9".repeat(400)],

@@ -7,6 +7,7 @@ import {
 } from "../../kits/localCalendar";
 import { countOf, parseLeadingInteger } from "../../kits/numbers";
 import { isWithinYearRange, parseDateInRange } from "../dateShift/dateShift";
+import type { ShiftOperation } from "../shiftOperation";
 
 export interface MonthsBetween {
   /** "14 months and 5 days", "1 month" */
@@ -34,7 +35,6 @@ export function monthsBetween(startText: string, endText: string): MonthsBetween
   };
 }
 
-export type MonthOperation = "add" | "subtract";
 
 export interface MonthShiftResult {
   /** "Thursday, February 29, 2024"; undefined when the result falls outside years 1 to 275760. */
@@ -47,7 +47,7 @@ export interface MonthShiftResult {
  * The date moved by whole months, the day number kept or clamped to the target month's last day;
  * undefined (the press does nothing) while the date is unreadable or the months text has no leading integer.
  */
-export function shiftMonths(startText: string, operation: MonthOperation, monthsText: string): MonthShiftResult | undefined {
+export function shiftMonths(startText: string, operation: ShiftOperation, monthsText: string): MonthShiftResult | undefined {
   const start = parseDateInRange(startText);
   const months = parseLeadingInteger(monthsText);
   if (start === undefined || months === undefined) return undefined;

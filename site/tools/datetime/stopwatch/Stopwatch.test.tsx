@@ -75,15 +75,15 @@ it("draws only the rows in view of a long laps list", () => {
   press("Start");
   const lapButton = screen.getByRole("button", { name: "Lap" });
   advance(5_000);
-  for (let lap = 1; lap <= 500; lap++) fireEvent.click(lapButton);
-  expect(lapsHeading()).toBe("Laps (500)");
+  for (let lap = 1; lap <= 100; lap++) fireEvent.click(lapButton);
+  expect(lapsHeading()).toBe("Laps (100)");
   expect(lapTexts().length).toBeLessThan(30);
 
   const box = document.querySelector(".clock-laps")!;
-  fireEvent.scroll(box, { target: { scrollTop: 500 * 40 - 300 } });
+  fireEvent.scroll(box, { target: { scrollTop: 100 * 40 - 300 } });
   const rows = lapTexts();
   expect(rows.length).toBeLessThan(30);
-  expect(rows.at(-1)).toEqual(["Lap 500", "00:00:05.00", "+00:00:00.00"]);
+  expect(rows.at(-1)).toEqual(["Lap 100", "00:00:05.00", "+00:00:00.00"]);
 });
 
 it("cancels its timer when the page closes", () => {

@@ -1,5 +1,6 @@
 import { useState } from "react";
 import { FieldGroup, PrimaryButton, Select, TextInput, ToolSection } from "../../../frame/widgets";
+import { ContactEmailField, WebsiteUrlField } from "../documents/ContactFields";
 import { GeneratedDocumentSection } from "../documents/GeneratedDocumentSection";
 import { useGeneratedDocument } from "../documents/useGeneratedDocument";
 import "../legal.css";
@@ -20,12 +21,8 @@ export default function DisclaimerGenerator() {
         <FieldGroup label="Website Name *">
           <TextInput value={name} onValueChange={setName} placeholder="e.g. My Website" />
         </FieldGroup>
-        <FieldGroup label="Website URL">
-          <TextInput inputMode="url" value={url} onValueChange={setUrl} placeholder="e.g. https://example.com" />
-        </FieldGroup>
-        <FieldGroup label="Contact Email">
-          <TextInput type="email" value={email} onValueChange={setEmail} placeholder="e.g. contact@example.com" />
-        </FieldGroup>
+        <WebsiteUrlField value={url} onValueChange={setUrl} />
+        <ContactEmailField value={email} onValueChange={setEmail} />
         <FieldGroup label="Disclaimer Type">
           <Select value={type} options={DISCLAIMER_TYPES} onValueChange={setType} />
         </FieldGroup>

@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { FieldGroup, PrimaryButton, TextInput, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { DocumentChecks } from "../documents/DocumentChecks";
+import { ContactEmailField, WebsiteUrlField } from "../documents/ContactFields";
 import { GeneratedDocumentSection } from "../documents/GeneratedDocumentSection";
 import { useGeneratedDocument } from "../documents/useGeneratedDocument";
 import "../legal.css";
@@ -31,13 +32,9 @@ export default function PrivacyPolicyGenerator() {
         <FieldGroup label="Website Name *">
           <TextInput value={name} onValueChange={setName} placeholder="e.g. My Website" />
         </FieldGroup>
-        <FieldGroup label="Website URL">
-          <TextInput inputMode="url" value={url} onValueChange={setUrl} placeholder="e.g. https://example.com" />
-        </FieldGroup>
+        <WebsiteUrlField value={url} onValueChange={setUrl} />
         <TwoColumnRow>
-          <FieldGroup label="Contact Email">
-            <TextInput type="email" value={email} onValueChange={setEmail} placeholder="e.g. contact@example.com" />
-          </FieldGroup>
+          <ContactEmailField value={email} onValueChange={setEmail} />
           <FieldGroup label="Effective Date">
             <TextInput type="date" value={effectiveDate} onValueChange={setEffectiveDate} />
           </FieldGroup>

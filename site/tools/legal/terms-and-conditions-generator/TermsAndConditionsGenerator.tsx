@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { FieldGroup, PrimaryButton, TextInput, ToolSection, TwoColumnRow } from "../../../frame/widgets";
 import { DocumentChecks } from "../documents/DocumentChecks";
+import { ContactEmailField, WebsiteUrlField } from "../documents/ContactFields";
 import { GeneratedDocumentSection } from "../documents/GeneratedDocumentSection";
 import { useGeneratedDocument } from "../documents/useGeneratedDocument";
 import "../legal.css";
@@ -29,13 +30,9 @@ export default function TermsAndConditionsGenerator() {
             <TextInput value={company} onValueChange={setCompany} placeholder="e.g. My Company LLC" />
           </FieldGroup>
         </TwoColumnRow>
-        <FieldGroup label="Website URL">
-          <TextInput inputMode="url" value={url} onValueChange={setUrl} placeholder="e.g. https://example.com" />
-        </FieldGroup>
+        <WebsiteUrlField value={url} onValueChange={setUrl} />
         <TwoColumnRow>
-          <FieldGroup label="Contact Email">
-            <TextInput type="email" value={email} onValueChange={setEmail} placeholder="e.g. contact@example.com" />
-          </FieldGroup>
+          <ContactEmailField value={email} onValueChange={setEmail} />
           <FieldGroup label="Governing Law / Country">
             <TextInput value={law} onValueChange={setLaw} placeholder="e.g. United States, California" />
           </FieldGroup>
