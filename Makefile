@@ -1,6 +1,7 @@
 # make run   - set up, build and start the application
 # make test  - set up, build and run every test
 # make build - build/pocketbench;  make serve - serve the site on 127.0.0.1;  make bench - figures
+# make package - build/pocketbench_<version>_<arch>.deb
 
 SHELL := /bin/bash
 BUILD := $(CURDIR)/build
@@ -12,12 +13,12 @@ SITE_SOURCES := $(shell find site -path site/node_modules -prune -o -path site/b
 	-o -path site/.react-router -prune -o -path site/e2e -prune -o -type f -print 2>/dev/null)
 SHELL_SOURCES := $(shell find shell -type f 2>/dev/null)
 
-.PHONY: setup site build run serve test bench fuzz clean
+.PHONY: setup site build run serve test bench fuzz package clean
 
 setup:
 	@scripts/setup
 
-$(BUILD)/site.stamp: $(SITE_SOURCES) | setup
+$(BUILD)/site.stamp: $(SITE_SOURCES) shell/src/app_config.hpp | setup
 	cd site && npm run build
 	@mkdir -p $(BUILD) && touch $@
 
@@ -39,6 +40,10 @@ serve: build
 
 test: build
 	@scripts/run-tests
+
+# The Debian package: the executable, desktop entry, icons, metainfo and the bundled licences.
+package: build
+	@packaging/build-deb
 
 bench: build
 	@scripts/setup bench

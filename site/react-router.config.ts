@@ -1,5 +1,6 @@
 import type { Config } from "@react-router/dev/config";
 import { prerenderPaths } from "./routeRegistry";
+import { appConfigFileFor, writeLicenceFiles } from "./scripts/bundledLicences";
 import { copyEngineFiles } from "./scripts/copyEngineFiles";
 import { writeExportFolder } from "./scripts/writeExportFolder";
 
@@ -20,5 +21,6 @@ export default {
   buildEnd: () => {
     writeExportFolder({ buildDirectory, expectedPaths: prerenderPaths });
     copyEngineFiles({ nodeModules: "node_modules", exportDirectory: `${buildDirectory}/export` });
+    writeLicenceFiles({ siteDirectory: ".", buildDirectory, appConfigFile: appConfigFileFor(".") });
   },
 } satisfies Config;

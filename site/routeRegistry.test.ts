@@ -3,10 +3,10 @@ import { categories } from "./catalogue/categories";
 import { findPageRoute, findToolRoute, notFoundPath, pageRoutes, prerenderPaths, routePaths, toolRoutes } from "./routeRegistry";
 
 describe("route registry", () => {
-  it("lists home, search, contact, 29 categories and 213 tool pages, each path once", () => {
-    expect(routePaths.slice(0, 3)).toEqual(["/", "/search", "/contact"]);
+  it("lists home, search, contact, about, open, 29 categories and 213 tool pages, each path once", () => {
+    expect(routePaths.slice(0, 5)).toEqual(["/", "/search", "/contact", "/about", "/open"]);
     expect(toolRoutes).toHaveLength(213);
-    expect(routePaths).toHaveLength(3 + 29 + 213);
+    expect(routePaths).toHaveLength(5 + 29 + 213);
     expect(new Set(routePaths).size).toBe(routePaths.length);
   });
 

@@ -50,6 +50,8 @@ export const pageRoutes: readonly PageRoute[] = [
   { path: "/", title: "Free Online Tools" },
   { path: "/search", title: "Search" },
   { path: "/contact", title: "Contact Us" },
+  { path: "/about", title: "About" },
+  { path: "/open", title: "Open Files" },
   ...categories.map((category) => ({ path: categoryPath(category), title: category.name })),
   ...toolRoutes.map((tool) => ({ path: tool.route, title: tool.title })),
 ];

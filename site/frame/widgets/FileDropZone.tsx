@@ -1,4 +1,5 @@
-import { useState, type DragEvent } from "react";
+import { useEffect, useRef, useState, type DragEvent } from "react";
+import { matchesAccept, onFilesHandedOver, takePendingFiles } from "../../layout/openFiles/pendingFiles";
 import { classNames } from "../classNames";
 import { choosesSeveralFiles, keptFiles } from "./fileSelection";
 
@@ -19,7 +20,9 @@ export interface FileDropZoneProps {
 /**
  * The area through which file tools take their input: a click opens the file chooser, and files
  * can be dropped on it. Choosing the same file again does not call back (the chooser's value is
- * unchanged); the receiving tool decides what to do with extra or unsuitable files.
+ * unchanged); the receiving tool decides what to do with extra or unsuitable files. Files handed
+ * over for this page (opened with the application, or dropped elsewhere and sent to this tool) are
+ * taken as soon as the zone shows: those its accept filter lets through, one unless it takes several.
  */
 export function FileDropZone({
   accept,
@@ -36,6 +39,23 @@ export function FileDropZone({
     const kept = keptFiles(files ? Array.from(files) : [], maxFiles);
     if (kept.length > 0) onFilesSelected(kept);
   };
+
+  const current = useRef({ accept, multiple, maxFiles, onFilesSelected });
+  useEffect(() => {
+    current.current = { accept, multiple, maxFiles, onFilesSelected };
+  });
+  useEffect(() => {
+    const takeHandedOver = () => {
+      const { accept, multiple, maxFiles, onFilesSelected } = current.current;
+      const taken = takePendingFiles(window.location.pathname, (waiting) => {
+        const accepted = waiting.filter((file) => matchesAccept(file, accept));
+        return choosesSeveralFiles(multiple, maxFiles) ? keptFiles(accepted, maxFiles) : accepted.slice(0, 1);
+      });
+      if (taken.length > 0) onFilesSelected(taken);
+    };
+    takeHandedOver();
+    return onFilesHandedOver(takeHandedOver);
+  }, []);
 
   const holdDrag = (event: DragEvent<HTMLElement>) => {
     event.preventDefault();

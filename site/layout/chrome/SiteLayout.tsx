@@ -1,5 +1,6 @@
 import { useCallback, useRef, useState, type ReactNode } from "react";
 import { useLocation } from "react-router";
+import { DropAnywhere } from "../openFiles/DropAnywhere";
 import { CopyToast } from "./CopyToast";
 import { NavigationDrawer } from "./NavigationDrawer";
 import { SiteFooter } from "./SiteFooter";
@@ -28,6 +29,7 @@ export function SiteLayout({ children }: { children: ReactNode }) {
       </div>
       <NavigationDrawer open={drawerOpen} onClose={closeDrawer} pathname={pathname} opener={menuButton} />
       <CopyToast />
+      <DropAnywhere />
     </>
   );
 }

@@ -10,6 +10,7 @@ export const quickLinks: readonly FooterLink[] = [
   { label: "Home", to: "/" },
   { label: "Search Tools", to: "/search" },
   { label: "Contact", to: "/contact" },
+  { label: "About", to: "/about" },
 ];
 
 const popularCategoryNames = ["Image Editors", "PDF Converters", "Code Formatters", "Calculators"];

@@ -8,6 +8,8 @@ export type PageKind =
   | { readonly kind: "home" }
   | { readonly kind: "search" }
   | { readonly kind: "contact" }
+  | { readonly kind: "about" }
+  | { readonly kind: "open" }
   | { readonly kind: "category"; readonly category: Category }
   | { readonly kind: "listed-tool"; readonly category: Category; readonly tool: Tool }
   | { readonly kind: "unlisted-tool" }
@@ -17,6 +19,8 @@ const fixedPages: ReadonlyMap<string, PageKind> = new Map([
   ["/", { kind: "home" }],
   ["/search", { kind: "search" }],
   ["/contact", { kind: "contact" }],
+  ["/about", { kind: "about" }],
+  ["/open", { kind: "open" }],
 ]);
 
 const notFound: PageKind = { kind: "not-found" };

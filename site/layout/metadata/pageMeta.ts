@@ -10,7 +10,7 @@ export function pageMeta(pathname: string): MetaDescriptor[] {
   const page = classifyPage(pathname);
   const text = pageText(page);
   return [
-    ...headTags({ text, path: withoutTrailingSlash(pathname), indexable: page.kind !== "not-found" }),
+    ...headTags({ text, path: withoutTrailingSlash(pathname), indexable: page.kind !== "not-found" && page.kind !== "open" }),
     ...structuredData(page, text).map((data) => ({ "script:ld+json": data })),
   ];
 }

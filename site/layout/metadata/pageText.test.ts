@@ -49,6 +49,13 @@ describe("page titles and descriptions", () => {
       "Contact Us | Pocket Bench",
       "Get in touch with Pocket Bench for any inquiries, suggestions, or support requests.",
     ],
+    [
+      "/about",
+      "about",
+      "About | Pocket Bench",
+      "The version of Pocket Bench and the free libraries and engines it is built on, with their licences.",
+    ],
+    ["/open", "open", "Open Files | Pocket Bench", "Choose a tool for the files you opened."],
     ["/404", "not-found", "Page Not Found | Pocket Bench", notFoundDescription],
     ["/web-utilities", "not-found", "Page Not Found | Pocket Bench", notFoundDescription],
     ["/text-tools/no-such-tool", "not-found", "Page Not Found | Pocket Bench", notFoundDescription],

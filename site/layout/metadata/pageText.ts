@@ -53,6 +53,16 @@ export function pageText(page: PageKind): PageText {
         title: `Contact Us | ${siteName}`,
         description: "Get in touch with Pocket Bench for any inquiries, suggestions, or support requests.",
       };
+    case "about":
+      return {
+        title: `About | ${siteName}`,
+        description: "The version of Pocket Bench and the free libraries and engines it is built on, with their licences.",
+      };
+    case "open":
+      return {
+        title: `Open Files | ${siteName}`,
+        description: "Choose a tool for the files you opened.",
+      };
     case "not-found":
       return {
         title: `${notFoundTitle} | ${siteName}`,
