@@ -35,6 +35,9 @@ describe(`stopwatch and timer (${currentEngine()})`, () => {
       "return [...document.querySelectorAll('.tool-workspace .clock-buttons button')].find((button) => button.textContent === 'Start').disabled;",
     );
   const pendingTimers = async () => (await clock.state()).pending;
+  // The page starts its repeating timer in an effect after the new buttons are drawn: the clock moves
+  // only once the timer is in place.
+  const timerRunning = () => settled(pendingTimers, 1);
   const lapRows = () =>
     form.execute<string[][]>(
       "return [...document.querySelectorAll('.tool-workspace .clock-lap')].map((row) => [...row.children].map((cell) => cell.textContent));",
@@ -49,6 +52,7 @@ describe(`stopwatch and timer (${currentEngine()})`, () => {
     expect(await captions()).toEqual(["Start", "Reset"]);
     await form.press("Start");
     expect(await settled(captions, ["Stop", "Lap", "Reset"])).toEqual(["Stop", "Lap", "Reset"]);
+    await timerRunning();
     await clock.advance(1_500);
     expect(await settledDisplay("00:00:01.50")).toBe("00:00:01.50");
     const running = await displayLook();
@@ -65,6 +69,7 @@ describe(`stopwatch and timer (${currentEngine()})`, () => {
 
     await form.press("Resume");
     await settled(captions, ["Stop", "Lap", "Reset"]);
+    await timerRunning();
     await clock.advance(500);
     await settledDisplay("00:00:02.00");
     await form.press("Lap");
@@ -86,6 +91,7 @@ describe(`stopwatch and timer (${currentEngine()})`, () => {
     // A thousand laps: only the rows in the scrolling box are drawn, the newest in view.
     await form.press("Start");
     await settled(captions, ["Stop", "Lap", "Reset"]);
+    await timerRunning();
     await clock.advance(60_000);
     await settledDisplay("00:01:00.00");
     await form.execute(
@@ -124,6 +130,7 @@ describe(`stopwatch and timer (${currentEngine()})`, () => {
     expect(await settledDisplay("00:05:00")).toBe("00:05:00");
     expect(await captions()).toEqual(["Pause", "Reset"]);
     expect(await form.sectionLabels()).toEqual([]);
+    await timerRunning();
     expect(await clock.state()).toMatchObject({ delays: [100], pending: 1 });
     const counting = await displayLook();
     expect(counting.colour).toBe(counting.accent);
@@ -141,6 +148,7 @@ describe(`stopwatch and timer (${currentEngine()})`, () => {
     expect(await display()).toBe("00:02:30");
     await form.press("Resume");
     await settled(captions, ["Pause", "Reset"]);
+    await timerRunning();
     await clock.advance(30_000);
     expect(await settledDisplay("00:02:00")).toBe("00:02:00");
 
@@ -163,6 +171,7 @@ describe(`stopwatch and timer (${currentEngine()})`, () => {
     await form.setField("Seconds", "2");
     await form.press("Start");
     await settledDisplay("00:00:02");
+    await timerRunning();
     await clock.advance(900);
     expect(await settled(barWidth, "45%")).toBe("45%");
     expect(await display()).toBe("00:00:02");

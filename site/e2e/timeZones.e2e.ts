@@ -169,6 +169,7 @@ describe(`time zone and timestamp pages (${currentEngine()})`, () => {
 
     // Leaving the page stops its timer; the next page starts its own, whose line is not a button.
     await navigateInPage(tests.browser, DATE_TO_UNIX);
+    await settled(async () => (await clock.state()).delays.length, 2);
     expect(await clock.state()).toMatchObject({ delays: [1000, 1000], pending: 1 });
     expect(await settled(currentLine, "Current Unix timestamp:1700000004")).toBe("Current Unix timestamp:1700000004");
     expect(await form.execute<number>("return document.querySelectorAll('.tool-workspace .timezone-current-line button').length;")).toBe(0);
