@@ -14,7 +14,8 @@ const installScript = `
   window.__realDate = RealDate;
   const realClearInterval = window.__realClearInterval ?? window.clearInterval.bind(window);
   window.__realClearInterval = realClearInterval;
-  const performanceBase = performance.now();
+  // A whole number, so that differences of fake readings are exact (1500, never 1499.9999999998).
+  const performanceBase = Math.ceil(performance.now());
   const timers = new Map();
   let nextId = 1_000_000;
   const clock = {
