@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pocketbench {
 
@@ -16,6 +17,7 @@ struct Options {
   std::uint16_t port = 3210;
   std::optional<std::string> data_dir;      // where the web view keeps its storage
   std::optional<std::string> download_dir;  // automation only: downloads are saved here unasked
+  std::vector<std::string> files;           // files to open, as given (window and automation)
 };
 
 class CommandLineError : public std::runtime_error {

@@ -102,7 +102,8 @@ int main(int argc, char** argv) {
   try {
     run_application(context, {.automation = options.mode == Mode::automation,
                               .data_dir = options.data_dir,
-                              .download_dir = options.download_dir});
+                              .download_dir = options.download_dir,
+                              .files = options.files});
   } catch (const std::exception& error) {
     fatal(std::string("PocketBench: an error occurred while running the application: ") + error.what());
   }

@@ -13,6 +13,7 @@
 #include <system_error>
 #include <thread>
 
+#include "opened_files.hpp"
 #include "request.hpp"
 
 namespace pocketbench {
@@ -75,6 +76,7 @@ std::string reason_phrase(int status) {
   switch (status) {
     case 200: return "OK";
     case 400: return "Bad Request";
+    case 404: return "Not Found";
     case 405: return "Method Not Allowed";
     case 431: return "Request Header Fields Too Large";
     default: return "Internal Server Error";
@@ -179,7 +181,10 @@ void HttpServer::serve_connection(int socket) const {
       const std::size_t path_start = target.find('/', 7);
       target = path_start == std::string_view::npos ? "/" : target.substr(path_start);
     }
-    const Response response = serve_request(store_, target, log_);
+    // Opened files exist only in the window; here their paths are not found.
+    const Response response = is_opened_files_path(requested_path(target))
+                                  ? Response{404, "text/plain", "not found"}
+                                  : serve_request(store_, target, log_);
     std::string reply = response_head(response.status, response.content_type, response.body.size(), origin_header,
                                       request.keep_alive);
     if (request.method == "GET") reply += response.body;

@@ -40,11 +40,23 @@ TEST(CommandLine, ParsesModesAndOptions) {
   EXPECT_EQ(automation.download_dir, "/tmp/d");
 }
 
+TEST(CommandLine, TakesFilesToOpenInTheWindowAndUnderAutomation) {
+  const Options window = parse({"a.pdf", "--data-dir", "/tmp/x", "my file.png", "-", "--", "--serve", "-b"});
+  EXPECT_EQ(window.mode, Mode::window);
+  EXPECT_EQ(window.data_dir, "/tmp/x");
+  EXPECT_EQ(window.files, (std::vector<std::string>{"a.pdf", "my file.png", "-", "--serve", "-b"}));
+  const Options automation = parse({"--automation", "/tmp/a.pdf", "serve"});
+  EXPECT_EQ(automation.mode, Mode::automation);
+  EXPECT_EQ(automation.files, (std::vector<std::string>{"/tmp/a.pdf", "serve"}));
+  EXPECT_TRUE(parse({"--automation"}).files.empty());
+}
+
 TEST(CommandLine, RejectsWhatItDoesNotKnow) {
   const std::vector<std::vector<std::string_view>> bad = {
-      {"--bogus"},         {"serve"},          {"--serve", "--port"},        {"--serve", "--port", "65536"},
+      {"--bogus"},         {"-x"},             {"--serve", "--port"},        {"--serve", "--port", "65536"},
       {"--serve", "--port", "-1"}, {"--serve", "--port", "80x"}, {"--port", "80"}, {"--serve", "--automation"},
-      {"--download-dir", "/tmp"},  {"--serve", "--data-dir", "/tmp"},
+      {"--download-dir", "/tmp"},  {"--serve", "--data-dir", "/tmp"}, {"--serve", "a.pdf"},
+      {"a.pdf", "--version"},      {"--help", "a.pdf"},
   };
   for (const auto& arguments : bad) {
     EXPECT_THROW(parse(arguments), CommandLineError) << (arguments.empty() ? "" : arguments[0]);

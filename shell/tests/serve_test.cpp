@@ -59,6 +59,13 @@ TEST_F(ServeTest, AnswersWithTheResolverAndItsHeaders) {
   EXPECT_TRUE(reply.ends_with("\r\n\r\n<p>home</p>"));
 }
 
+TEST_F(ServeTest, HasNoOpenedFiles) {
+  for (const char* target : {"/__opened/1/index.json", "/__opened/1/0", "/__opened"}) {
+    const std::string reply = exchange(std::string("GET ") + target + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 404 Not Found\r\n")) << target << reply;
+  }
+}
+
 TEST_F(ServeTest, KeepsTheConnectionOpenForSeveralRequests) {
   const std::string reply = exchange(
       "GET /icon.png HTTP/1.1\r\nHost: x\r\n\r\n"

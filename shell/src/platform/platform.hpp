@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "app_context.hpp"
 
@@ -13,6 +14,7 @@ struct PlatformOptions {
   bool automation = false;
   std::optional<std::string> data_dir;      // default: the user's data folder (automation: temporary)
   std::optional<std::string> download_dir;  // automation: save downloads here without a dialog
+  std::vector<std::string> files;           // files to open: shown in the window as its first batch
 };
 
 class PlatformError : public std::runtime_error {
