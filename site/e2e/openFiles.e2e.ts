@@ -134,6 +134,16 @@ describe(`opening files with a tool (${currentEngine()})`, () => {
     await session().waitFor("return document.querySelector('.pdf-pages-file-count')?.textContent === '2 files selected';", {
       what: "both files in Merge PDF",
     });
+
+    // A text file's text goes into a text tool's input, as a paste would.
+    const json = '{"a": [1, 2]}';
+    await files.bytes("data", [...new TextEncoder().encode(json)], "application/json", "data.json");
+    await dropOutside(["data"]);
+    expect((await chooser()).tools.slice(0, 3)).toEqual(["JSON Formatter & Validator", "JSON to CSV", "JSON to XML"]);
+    await clickByText(tests.browser, ".open-files-tool .tool-card-name", "JSON Formatter & Validator");
+    await session().waitFor(`return document.querySelector('.tool-workspace textarea')?.value === ${JSON.stringify(json)};`, {
+      what: "the file's text in the JSON Formatter's input",
+    });
   });
 
   it("says nothing is opened at /open without a batch, and lists a batch's files, read when a tool is chosen", async () => {

@@ -1,3 +1,4 @@
+import { useHandedOverText } from "../../layout/openFiles/useHandedOverText";
 import { TextArea } from "./TextFields";
 import { ToolSection } from "./ToolSection";
 
@@ -11,8 +12,12 @@ interface TextInputSectionProps {
   readonly monospace?: boolean;
 }
 
-/** The text a text tool works on: a text area, under its heading when it has one. */
+/**
+ * The text a text tool works on: a text area, under its heading when it has one. A text file opened
+ * with the tool fills it.
+ */
 export function TextInputSection({ label, rows, placeholder, value, onValueChange, monospace }: TextInputSectionProps) {
+  useHandedOverText(onValueChange);
   return (
     <ToolSection label={label}>
       <TextArea

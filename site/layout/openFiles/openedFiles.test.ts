@@ -58,9 +58,17 @@ describe("the tools offered for opened files", () => {
     expect(toolGroups([opened("song.wav", "audio/wav")])).toEqual([]);
   });
 
-  it("offers HEIC photos to the HEIC converters only, and a text file to the page that takes any file", () => {
+  it("offers HEIC photos to the HEIC converters only, and text files to the text tools up to the text area's limit", () => {
     expect(names([opened("IMG_1.heic", "image/heic")])).toEqual([["Open with", ["HEIC to JPG", "HEIC to PNG", "HEIC to PDF"]]]);
-    expect(names([opened("notes.txt", "text/plain")])).toEqual([["Open with", ["Base64 Encode"]]]);
+    expect(names([opened("talk.vtt", "text/vtt")])).toEqual([["Open with", ["VTT to SRT Converter", "Base64 Encode"]]]);
+    expect(names([opened("data.json", "application/json")])[0]![1]).toEqual([
+      "JSON Formatter & Validator",
+      "JSON to CSV",
+      "JSON to XML",
+      "Base64 Encode",
+    ]);
+    expect(names([opened("notes.txt", "text/plain")])[0]![1][0]).toBe("Count Words");
+    expect(names([opened("huge.txt", "text/plain", 3 * 1024 * 1024)])).toEqual([["Open with", ["Base64 Encode"]]]);
   });
 
   it("lists the tools that take every file first, then each kind's own, without files no tool takes", () => {

@@ -1,7 +1,9 @@
+import { categories } from "../../catalogue/categories";
 import { findCategoryOfTool, findTool } from "../../catalogue/lookups";
 import { toolPath } from "../../catalogue/paths";
+import { unlistedToolPages } from "../../tools/unlistedToolPages";
 import { kindLabel, kindOfFile, type FileKind } from "./fileKinds";
-import { severalFileTools, toolsByKind } from "./toolTable";
+import { HANDED_TEXT_LIMIT, severalFileTools, textInputTools, toolsByKind } from "./toolTable";
 
 /** Where an opened file's bytes are: a file already in the page (a drop), or an address to read them from. */
 export type OpenedSource = { readonly file: File } | { readonly url: string };
@@ -69,7 +71,7 @@ export interface ToolGroup {
 function toolChoice(slug: string, fileCount: number): ToolChoice {
   const category = findCategoryOfTool(slug);
   const tool = category && findTool(category, slug);
-  if (!category || !tool) throw new Error(`The open-with table names a tool the catalogue does not list: ${slug}`);
+  if (!category || !tool) return unlistedToolChoice(slug, fileCount);
   return {
     slug,
     name: tool.name,
@@ -77,6 +79,22 @@ function toolChoice(slug: string, fileCount: number): ToolChoice {
     icon: tool.icon,
     color: category.color,
     route: toolPath(category, tool),
+    takesAll: fileCount === 1 || severalFileTools.has(slug),
+  };
+}
+
+/** A page that only its route leads to (VTT to SRT, JSON to XML), shown in its route's category colour. */
+function unlistedToolChoice(slug: string, fileCount: number): ToolChoice {
+  const page = unlistedToolPages.find((candidate) => candidate.route.endsWith(`/${slug}`));
+  if (page === undefined) throw new Error(`The open-with table names a tool no page has: ${slug}`);
+  const category = categories.find((candidate) => page.route.startsWith(`/${candidate.slug}/`));
+  return {
+    slug,
+    name: page.title,
+    description: "",
+    icon: "🧰",
+    color: category?.color ?? categories[0]!.color,
+    route: page.route,
     takesAll: fileCount === 1 || severalFileTools.has(slug),
   };
 }
@@ -112,6 +130,7 @@ export function toolGroups(files: readonly OpenedFile[]): ToolGroup[] {
   const filesOfTool = new Map<string, (UsableFile & { readonly kind: FileKind })[]>();
   for (const file of usable) {
     for (const slug of toolsByKind[file.kind]) {
+      if (textInputTools.has(slug) && file.size > HANDED_TEXT_LIMIT) continue;
       const taken = filesOfTool.get(slug);
       if (taken === undefined) filesOfTool.set(slug, [file]);
       else if (!taken.includes(file)) taken.push(file);

@@ -97,3 +97,17 @@ describe("files handed over to a tool page's drop zone", () => {
     expect(shown.onFilesSelected).toHaveBeenCalledTimes(1);
   });
 });
+
+describe("a text file handed over to a text tool", () => {
+  it("fills the tool's text area as a paste would, leaving a file of another kind to a drop zone", async () => {
+    const { TextInputSection } = await import("../../frame/widgets/TextInputSection");
+    const onValueChange = vi.fn<(text: string) => void>();
+    const notes = new File(["first line\nsecond line"], "notes.txt", { type: "text/plain" });
+    handOverFiles(MERGE, [pdf("a.pdf"), notes]);
+    render(<TextInputSection rows={4} placeholder="Text" value="" onValueChange={onValueChange} />);
+    const pdfZone = zone();
+    render(pdfZone.element);
+    expect(pdfZone.onFilesSelected).toHaveBeenCalledExactlyOnceWith([expect.objectContaining({ name: "a.pdf" })]);
+    await vi.waitFor(() => expect(onValueChange).toHaveBeenCalledExactlyOnceWith("first line\nsecond line"));
+  });
+});

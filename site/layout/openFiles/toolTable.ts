@@ -5,8 +5,8 @@ import type { FileKind } from "./fileKinds";
  * whose drop zone accepts the kind are listed: the image pages draw through the browser's image
  * decoder, so a HEIC photo goes to the HEIC converters only, and an SVG to the pages that keep
  * working on a drawing without pixels of its own. Text-like files (CSV, JSON, subtitles, plain
- * text) go to Base64 Encode, the one page whose drop zone takes any file; the pages that work on
- * such text take it typed or pasted.
+ * text) go to the pages that work on such text, which take the file's text into their text area
+ * (files up to HANDED_TEXT_LIMIT), and to Base64 Encode, the one page whose drop zone takes any file.
  */
 
 const pdfTools = [
@@ -84,6 +84,23 @@ const videoTools = ["trim-video", "crop-video", "video-to-gif", "video-to-mp3"];
 
 const anyFileTools = ["base64-encode"];
 
+/** A text area draws a few megabytes at most without keeping the page busy for seconds. */
+export const HANDED_TEXT_LIMIT = 2 * 1024 * 1024;
+
+/** The pages that take a text-like file's text into their text area rather than through a drop zone. */
+export const textInputTools: ReadonlySet<string> = new Set([
+  "csv-to-json",
+  "json-formatter",
+  "json-to-csv",
+  "json-to-xml",
+  "vtt-to-srt",
+  "count-words",
+  "case-converter",
+  "find-and-replace",
+  "word-frequency-counter",
+  "sentence-counter",
+]);
+
 export const toolsByKind: Readonly<Record<FileKind, readonly string[]>> = {
   pdf: pdfTools,
   png: picturesOf("png"),
@@ -102,11 +119,11 @@ export const toolsByKind: Readonly<Record<FileKind, readonly string[]>> = {
   wav: [],
   "webm-audio": [],
   docx: ["word-to-pdf", "word-to-text", "word-to-html"],
-  csv: anyFileTools,
-  json: anyFileTools,
+  csv: ["csv-to-json", ...anyFileTools],
+  json: ["json-formatter", "json-to-csv", "json-to-xml", ...anyFileTools],
   srt: anyFileTools,
-  vtt: anyFileTools,
-  text: anyFileTools,
+  vtt: ["vtt-to-srt", ...anyFileTools],
+  text: ["count-words", "case-converter", "find-and-replace", "word-frequency-counter", "sentence-counter", ...anyFileTools],
 };
 
 /** The pages that take several files at once; any other page takes the first file given. */

@@ -2,9 +2,11 @@ import { useState } from "react";
 import { CopyButton, downloadFile, PrimaryButton, ResultTextArea, SecondaryButton, TextArea, ToolSection } from "../../../frame/widgets";
 import { SRT_FILE_NAME, SRT_MIME_TYPE, VTT_SAMPLE, vttToSrt } from "./vttToSrt";
 import "../files.css";
+import { useHandedOverText } from "../../../layout/openFiles/useHandedOverText";
 
 export default function VttToSrt() {
   const [input, setInput] = useState("");
+  useHandedOverText(setInput);
   const [output, setOutput] = useState("");
 
   const convert = () => {
