@@ -30,6 +30,14 @@ export function dollarAmountText(value: number, maxDecimals = 2): string {
   return `$${amountText(value, maxDecimals)}`;
 }
 
+/** Shown in place of a figure that cannot be worked out: a term of 0, or a sum past a double's range. */
+export const NO_FIGURE = "—";
+
+/** `write(value)` for a finite value, the dash otherwise: never "Infinity" or "NaN". */
+export function finiteFigure(value: number, write: (value: number) => string): string {
+  return Number.isFinite(value) ? write(value) : NO_FIGURE;
+}
+
 /** "$" and the value grouped with exactly two decimals: "$500.00". */
 export function groupedMoneyText(value: number): string {
   return `$${groupedTwoDecimals(value)}`;

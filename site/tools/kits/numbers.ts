@@ -111,5 +111,14 @@ export function percentText(percentage: number): string {
 
 /** "1 year", "2 years", "0 days": the noun with "s" unless the count is exactly 1. */
 export function countOf(count: number, noun: string): string {
-  return `${count} ${noun}${count === 1 ? "" : "s"}`;
+  return `${count} ${pluralNoun(count, noun)}`;
+}
+
+/** "1,234 days", "1 day": `countOf` with the count grouped in the user's locale. */
+export function groupedCountOf(count: number, noun: string): string {
+  return `${groupedCount(count)} ${pluralNoun(count, noun)}`;
+}
+
+function pluralNoun(count: number, noun: string): string {
+  return count === 1 ? noun : `${noun}s`;
 }

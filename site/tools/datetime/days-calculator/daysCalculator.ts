@@ -1,5 +1,5 @@
 import { compareDates, daysBetween, yearsMonthsDaysBetween, type CalendarDate } from "../../kits/localCalendar";
-import { countOf, groupedCount } from "../../kits/numbers";
+import { countOf, groupedCount, groupedCountOf } from "../../kits/numbers";
 import { parseDateInRange } from "../dateShift/dateShift";
 
 export type DaysMode = "between" | "fromToday";
@@ -21,11 +21,6 @@ export interface DaysCount {
   /** "11 months, 30 days" */
   readonly monthsAndDays: string;
   readonly totalDays: string;
-}
-
-/** The grouped count and the noun with "s" unless the count is exactly 1: "1,234 days", "1 day". */
-function groupedCountOf(count: number, noun: string): string {
-  return `${groupedCount(count)} ${noun}${count === 1 ? "" : "s"}`;
 }
 
 /**

@@ -1,5 +1,4 @@
-import { finiteFigure } from "../fees/estimatorNumbers";
-import { dollarAmountText } from "../moneyTexts";
+import { dollarAmountText, finiteFigure } from "../moneyTexts";
 
 export interface AdsenseInputs {
   readonly dailyPageViews: number;

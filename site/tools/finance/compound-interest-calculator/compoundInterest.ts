@@ -1,6 +1,6 @@
 import type { SelectOption } from "../../../frame/widgets";
-import { amountText } from "../moneyTexts";
-import { amountFigure, NO_FIGURE } from "../loans/loanTexts";
+import { amountText, NO_FIGURE } from "../moneyTexts";
+import { amountFigure } from "../loans/loanTexts";
 
 export type CompoundFrequency = 1 | 4 | 12 | 365;
 

@@ -1,6 +1,6 @@
 import { formatFixed } from "../../kits/numbers";
-import { finiteFigure, readFieldNumber } from "../fees/estimatorNumbers";
-import { amountText, groupedMoneyText } from "../moneyTexts";
+import { readFieldNumber } from "../fees/estimatorNumbers";
+import { amountText, finiteFigure, groupedMoneyText } from "../moneyTexts";
 
 /** The quantity worked out from the other two. */
 export type CpmQuantity = "cpm" | "cost" | "impressions";

@@ -1,7 +1,6 @@
 import { formatFixed } from "../../kits/numbers";
 import type { FigureTone } from "../FinancePanels";
-import { finiteFigure } from "../fees/estimatorNumbers";
-import { amountText, dollarAmountText } from "../moneyTexts";
+import { amountText, dollarAmountText, finiteFigure } from "../moneyTexts";
 
 /** The smallest buy price divided by, so that a price of 0 or below buys a finite number of coins. */
 const LOWEST_BUY_PRICE = 1e-8;

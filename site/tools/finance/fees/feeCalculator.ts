@@ -1,5 +1,6 @@
 import { moneyText, percentText } from "../../kits/numbers";
-import { finiteFigure, readFieldNumber } from "./estimatorNumbers";
+import { readFieldNumber } from "./estimatorNumbers";
+import { finiteFigure } from "../moneyTexts";
 
 export interface FeeInputs {
   /** The amount is what must arrive, rather than what is sent or charged. */

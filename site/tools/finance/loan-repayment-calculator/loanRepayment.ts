@@ -1,6 +1,7 @@
 import { levelPayment, monthlyTerms } from "../loans/levelPayment";
 import { loanPayoff } from "../loans/loanPayoff";
-import { amountFigure, NO_FIGURE, paymentFigure, yearsAndMonthsText } from "../loans/loanTexts";
+import { amountFigure, paymentFigure, yearsAndMonthsText } from "../loans/loanTexts";
+import { NO_FIGURE } from "../moneyTexts";
 
 export interface LoanInputs {
   readonly loanAmount: number;

@@ -1,19 +1,16 @@
 // The texts the loan and savings pages show their figures in.
 
 import { moneyText } from "../../kits/numbers";
-import { dollarAmountText } from "../moneyTexts";
-
-/** Shown in place of a figure that cannot be worked out: a term of 0, or sums that overflow. */
-export const NO_FIGURE = "—";
+import { dollarAmountText, finiteFigure } from "../moneyTexts";
 
 /** "$" and exactly two decimals, no grouping: "$1362.69". */
 export function paymentFigure(value: number): string {
-  return Number.isFinite(value) ? moneyText(value) : NO_FIGURE;
+  return finiteFigure(value, moneyText);
 }
 
 /** "$" and the amount grouped with at most `maxDecimals` decimals: "$250,569.7". */
 export function amountFigure(value: number, maxDecimals = 2): string {
-  return Number.isFinite(value) ? dollarAmountText(value, maxDecimals) : NO_FIGURE;
+  return finiteFigure(value, (finite) => dollarAmountText(finite, maxDecimals));
 }
 
 /**

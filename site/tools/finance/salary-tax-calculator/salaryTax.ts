@@ -1,6 +1,5 @@
 import { formatFixed } from "../../kits/numbers";
-import { finiteFigure } from "../fees/estimatorNumbers";
-import { dollarAmountText } from "../moneyTexts";
+import { dollarAmountText, finiteFigure } from "../moneyTexts";
 
 /** A single filer's standard deduction. */
 export const STANDARD_DEDUCTION = 13850;

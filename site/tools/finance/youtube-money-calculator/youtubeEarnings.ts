@@ -1,5 +1,4 @@
-import { finiteFigure } from "../fees/estimatorNumbers";
-import { amountText } from "../moneyTexts";
+import { amountText, finiteFigure } from "../moneyTexts";
 
 /** The share of the ad revenue that reaches the creator. */
 export const CREATOR_SHARE = 0.55;
